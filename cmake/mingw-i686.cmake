@@ -1,0 +1,33 @@
+# Cross build for 32-bit Windows with mingw-w64 (posix thread model: the
+# win32 model has no std::thread or std::mutex), linked statically so that the
+# executables import only system DLLs, and run under Wine.
+#
+# The static wxMSW comes from tools/build-wxmsw.sh; pass its prefix (the last
+# line it prints) as -DWXMSW_PREFIX=... or in the environment variable
+# WXMSW_PREFIX.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(MINGW_TRIPLET i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)
+
+# try_compile projects read this file again; hand the prefix on to them.
+if(NOT DEFINED WXMSW_PREFIX AND DEFINED ENV{WXMSW_PREFIX})
+    set(WXMSW_PREFIX "$ENV{WXMSW_PREFIX}")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES WXMSW_PREFIX)
+
+# With the wxMSW prefix as a root, find_package(wxWidgets) finds its
+# wx-config in <prefix>/bin and never the host's wxGTK one.
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET} ${WXMSW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,0 +1,92 @@
+// The uninstall run: removes what an install into the default folder made,
+// at fixed places, reporting each removal that succeeded. The gauge moves
+// through four fixed steps whatever happens.
+#include "MainFrame.h"
+
+#include "InstallPaths.h"
+#include "Texts.h"
+#include "WinShell.h"
+
+#include <wx/filefn.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+const char ProductFolder[] = "c:\\Program Files" PRODUCT_FOLDER_PIECE;
+const char ProgramFile[] =
+    "c:\\Program Files" PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
+// Where the installed program keeps its settings; the installer never
+// writes it.
+const char ConfigurationFile[] =
+    "c:\\Program Files" PRODUCT_FOLDER_PIECE "\\VELDRIX-103.txt";
+
+} // namespace
+
+void MainFrame::RunUninstall()
+{
+    m_uninstallLog->Clear();
+    m_uninstallGauge->SetValue(0);
+    m_uninstallGauge->SetRange(4);
+
+    // Both files go before their folder, so that it is empty by then.
+    RemoveProgramFiles();
+    RemoveInstallFolder();
+    RemoveDesktopShortcut();
+    RemoveStartMenuShortcut();
+
+    m_uninstallLog->AppendText(wxString(RemovalDoneLine[m_language]));
+}
+
+void MainFrame::RemoveProgramFiles()
+{
+    if ( wxDirExists(HostPath(ProductFolder)) )
+    {
+        if ( wxRemoveFile(HostPath(ProgramFile)) )
+            m_uninstallLog->AppendText("File VELDRIX-103.exe removed \r\n");
+        if ( wxRemoveFile(HostPath(ConfigurationFile)) )
+            m_uninstallLog->AppendText("File VELDRIX-103.txt removed \r\n");
+    }
+    m_uninstallGauge->SetValue(1);
+}
+
+void MainFrame::RemoveInstallFolder()
+{
+    if ( wxDirExists(HostPath(ProductFolder)) )
+    {
+        // A folder that still holds files stays, without a word.
+        wxLogNull noLog;
+        if ( wxRmdir(HostPath(ProductFolder), 0) )
+            m_uninstallLog->AppendText("Directory VELDRIX-103 removed \r\n");
+    }
+    m_uninstallGauge->SetValue(2);
+}
+
+void MainFrame::RemoveDesktopShortcut()
+{
+    RemoveShortcutStep(CSIDL_DESKTOP);
+    m_uninstallGauge->SetValue(3);
+}
+
+void MainFrame::RemoveStartMenuShortcut()
+{
+    RemoveShortcutStep(CSIDL_STARTMENU);
+    m_uninstallGauge->SetValue(4);
+}
+
+void MainFrame::RemoveShortcutStep(int csidl)
+{
+    const wxString folder = SpecialFolderPath(csidl);
+    if ( !wxDirExists(HostPath(folder)) )
+        return;
+
+    const wxString link = folder + LINK_FILE_PIECE;
+    if ( wxRemoveFile(HostPath(link)) )
+    {
+        m_uninstallLog->AppendText("File ");
+        m_uninstallLog->AppendText(link);
+        m_uninstallLog->AppendText(" removed !\r\n");
+    }
+}

@@ -1,0 +1,365 @@
+// The embedded program file: its size and bytes, the Windows program image
+// it must be, and the tool that writes the stand-in for it.
+
+#include "Payload.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::size_t StandInSize = 2719744;
+
+// The file's bytes; empty when it cannot be read.
+std::vector<unsigned char> ReadWholeFile(const fs::path& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if ( ec )
+        return {};
+    std::vector<unsigned char> data(size);
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
+    if ( !in )
+        return {};
+    return data;
+}
+
+std::string Quoted(const std::string& s)
+{
+    return "'" + s + "'";
+}
+
+// Runs a shell command and returns its exit code (-1 if it did not exit).
+int RunCommand(const std::string& command)
+{
+    const int status = std::system(command.c_str());
+#ifndef _WIN32
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+    return status;
+#endif
+}
+
+// Runs a shell command and returns what it printed.
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if ( FILE* pipe = popen(command.c_str(), "r") )
+    {
+        char buf[256];
+        while ( std::fgets(buf, sizeof(buf), pipe) )
+            out += buf;
+        pclose(pipe);
+    }
+    return out;
+}
+
+// ----------------------------------------------------------------------------
+// A read-only view of a PE image, enough to check what the loader needs.
+// Reads past the end throw, so a broken header fails the test instead of
+// reading stray memory.
+// ----------------------------------------------------------------------------
+
+struct Section
+{
+    std::string name;
+    std::uint32_t virtualSize;
+    std::uint32_t virtualAddress;
+    std::uint32_t rawSize;
+    std::uint32_t rawOffset;
+    std::uint32_t characteristics;
+};
+
+const std::uint32_t ScnExecute = 0x20000000;
+
+class PeView
+{
+public:
+    PeView(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) { }
+
+    std::uint16_t U16(std::size_t off) const
+    {
+        Need(off, 2);
+        return static_cast<std::uint16_t>(m_data[off] | m_data[off + 1] << 8);
+    }
+
+    std::uint32_t U32(std::size_t off) const
+    {
+        return U16(off) | static_cast<std::uint32_t>(U16(off + 2)) << 16;
+    }
+
+    std::string Bytes(std::size_t off, std::size_t len) const
+    {
+        Need(off, len);
+        return std::string(reinterpret_cast<const char*>(m_data + off), len);
+    }
+
+    // A NUL-terminated string at a file offset.
+    std::string CString(std::size_t off) const
+    {
+        std::string s;
+        for ( char c; (c = static_cast<char>(Bytes(off++, 1)[0])) != '\0'; )
+            s += c;
+        return s;
+    }
+
+    std::uint32_t PeOffset() const { return U32(0x3c); }
+    std::uint32_t CoffOffset() const { return PeOffset() + 4; }
+    std::uint32_t OptionalOffset() const { return CoffOffset() + 20; }
+
+    std::uint16_t Machine() const { return U16(CoffOffset()); }
+    std::uint16_t Characteristics() const { return U16(CoffOffset() + 18); }
+    std::uint16_t Magic() const { return U16(OptionalOffset()); }
+    std::uint32_t EntryPoint() const { return U32(OptionalOffset() + 16); }
+    std::uint32_t ImageBase() const { return U32(OptionalOffset() + 28); }
+    std::uint16_t Subsystem() const { return U16(OptionalOffset() + 68); }
+    std::uint32_t DirectoryRva(int index) const
+    {
+        return U32(OptionalOffset() + 96 + 8 * index);
+    }
+
+    std::vector<Section> Sections() const
+    {
+        const std::uint16_t count = U16(CoffOffset() + 2);
+        std::size_t off = OptionalOffset() + U16(CoffOffset() + 16);
+        std::vector<Section> sections;
+        for ( std::uint16_t i = 0; i < count; ++i, off += 40 )
+        {
+            std::string name = Bytes(off, 8);
+            name.resize(std::strlen(name.c_str()));
+            sections.push_back({ name, U32(off + 8), U32(off + 12),
+                                 U32(off + 16), U32(off + 20), U32(off + 36) });
+        }
+        return sections;
+    }
+
+    // The section whose memory image holds rva, or nullptr.
+    static const Section* Holding(const std::vector<Section>& sections, std::uint32_t rva)
+    {
+        for ( const Section& s : sections )
+        {
+            if ( rva >= s.virtualAddress && rva < s.virtualAddress + s.virtualSize )
+                return &s;
+        }
+        return nullptr;
+    }
+
+    std::uint32_t FileOffset(std::uint32_t rva) const
+    {
+        const std::vector<Section> sections = Sections();
+        const Section* s = Holding(sections, rva);
+        if ( !s || rva - s->virtualAddress >= s->rawSize )
+            throw std::out_of_range("RVA outside the file's section data");
+        return rva - s->virtualAddress + s->rawOffset;
+    }
+
+private:
+    void Need(std::size_t off, std::size_t len) const
+    {
+        if ( off > m_size || len > m_size - off )
+            throw std::out_of_range("read past the end of the image");
+    }
+
+    const unsigned char* m_data;
+    std::size_t m_size;
+};
+
+PeView EmbeddedImage()
+{
+    return PeView(insveldrix_payload, PayloadSize());
+}
+
+// ----------------------------------------------------------------------------
+// The embedded bytes
+// ----------------------------------------------------------------------------
+
+TEST(PayloadTest, EmbeddedSizeIsTheProgramFileSize)
+{
+    EXPECT_EQ(PayloadSize(), static_cast<std::size_t>(INSVELDRIX_PAYLOAD_SIZE));
+#if INSVELDRIX_PAYLOAD_IS_STAND_IN
+    EXPECT_EQ(PayloadSize(), StandInSize);
+#endif
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(PayloadData()) % 16, 0u);
+}
+
+TEST(PayloadTest, EmbeddedBytesEqualTheFileOnDisk)
+{
+    const std::vector<unsigned char> file = ReadWholeFile(INSVELDRIX_PAYLOAD_FILE);
+    ASSERT_EQ(file.size(), PayloadSize());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), insveldrix_payload));
+}
+
+TEST(PayloadTest, HeadersAreThoseOfA32BitWindowsProgram)
+{
+    const PeView pe = EmbeddedImage();
+    EXPECT_EQ(pe.Bytes(0, 2), "MZ");
+    EXPECT_EQ(pe.Bytes(pe.PeOffset(), 4), std::string("PE\0\0", 4));
+    EXPECT_EQ(pe.Machine(), 0x014c);                    // Intel 386
+    EXPECT_EQ(pe.Magic(), 0x010b);                      // PE32
+    EXPECT_TRUE(pe.Characteristics() & 0x0002);         // an executable image
+    EXPECT_FALSE(pe.Characteristics() & 0x2000);        // and not a DLL
+}
+
+TEST(PayloadTest, LastSectionEndsAtTheEndOfTheFile)
+{
+    const std::vector<Section> sections = EmbeddedImage().Sections();
+    ASSERT_FALSE(sections.empty());
+    std::uint32_t end = 0;
+    for ( const Section& s : sections )
+        end = std::max(end, s.rawOffset + s.rawSize);
+    EXPECT_EQ(end, PayloadSize());
+}
+
+TEST(PayloadTest, EntryPointLiesInAnExecutableSection)
+{
+    const PeView pe = EmbeddedImage();
+    const std::vector<Section> sections = pe.Sections();
+    const Section* s = PeView::Holding(sections, pe.EntryPoint());
+    ASSERT_NE(s, nullptr) << "entry point RVA " << pe.EntryPoint();
+    EXPECT_TRUE(s->characteristics & ScnExecute) << s->name;
+}
+
+TEST(PayloadTest, FileSaysPe32ForIntel386)
+{
+    const std::string kind = CommandOutput("file -b " + Quoted(INSVELDRIX_PAYLOAD_FILE));
+    EXPECT_NE(kind.find("PE32 executable"), std::string::npos) << kind;
+    EXPECT_NE(kind.find("Intel 80386"), std::string::npos) << kind;
+}
+
+// The stand-in must end with exit code 0 when started: its entry point
+// pushes 0 and calls through the IAT slot that the loader fills with
+// kernel32's ExitProcess. Follow that chain through the headers.
+TEST(PayloadTest, StandInCallsExitProcessOfKernel32)
+{
+#if !INSVELDRIX_PAYLOAD_IS_STAND_IN
+    GTEST_SKIP() << "the build embeds the real program file";
+#endif
+    const PeView pe = EmbeddedImage();
+    EXPECT_EQ(pe.Subsystem(), 2);                       // GUI: no console window
+
+    const std::uint32_t desc = pe.FileOffset(pe.DirectoryRva(1));
+    const std::uint32_t lookupRva = pe.U32(desc);
+    const std::uint32_t iatRva = pe.U32(desc + 16);
+    EXPECT_EQ(pe.CString(pe.FileOffset(pe.U32(desc + 12))), "kernel32.dll");
+    EXPECT_EQ(pe.Bytes(desc + 20, 20), std::string(20, '\0'))
+        << "the import list must end after one DLL";
+
+    const std::uint32_t hintName = pe.U32(pe.FileOffset(lookupRva));
+    ASSERT_EQ(hintName & 0x80000000u, 0u) << "imported by name";
+    EXPECT_EQ(pe.CString(pe.FileOffset(hintName) + 2), "ExitProcess");
+    EXPECT_EQ(pe.U32(pe.FileOffset(iatRva)), hintName);
+
+    const std::uint32_t code = pe.FileOffset(pe.EntryPoint());
+    EXPECT_EQ(pe.Bytes(code, 4), std::string("\x6a\x00\xff\x15", 4))
+        << "push 0; call [mem32]";
+    EXPECT_EQ(pe.U32(code + 4), pe.ImageBase() + iatRva);
+}
+
+// ----------------------------------------------------------------------------
+// The tool that writes the stand-in
+// ----------------------------------------------------------------------------
+
+class MakePayloadTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "payload-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    static int Run(const std::string& args)
+    {
+        return RunCommand(Quoted(INSVELDRIX_MAKE_PAYLOAD) + " " + args);
+    }
+
+    int RunTo(const fs::path& out) const { return Run(Quoted(out.string())); }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for ( const fs::directory_entry& e : fs::directory_iterator(m_dir) )
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(MakePayloadTest, WritesTheSameBytesOnEveryRun)
+{
+    ASSERT_EQ(RunTo(m_dir / "a.exe"), 0);
+    ASSERT_EQ(RunTo(m_dir / "b.exe"), 0);
+
+    const std::vector<unsigned char> a = ReadWholeFile(m_dir / "a.exe");
+    EXPECT_EQ(a.size(), StandInSize);
+    EXPECT_TRUE(a == ReadWholeFile(m_dir / "b.exe"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{ "a.exe", "b.exe" }))
+        << "no temporary file may stay behind";
+}
+
+TEST_F(MakePayloadTest, ReplacesALongerFileWhole)
+{
+    const fs::path out = m_dir / "VELDRIX-103.exe";
+    std::ofstream(out, std::ios::binary) << std::string(StandInSize + 4096, 'x');
+
+    ASSERT_EQ(RunTo(out), 0);
+    const std::vector<unsigned char> bytes = ReadWholeFile(out);
+    ASSERT_EQ(bytes.size(), StandInSize);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "MZ");
+}
+
+// Each failure must end with a non-zero code and leave the folder as it was.
+TEST_F(MakePayloadTest, FailsWithoutLeavingFilesBehind)
+{
+    fs::create_directory(m_dir / "taken.exe");          // a folder in the way
+    const struct
+    {
+        const char* what;
+        std::string args;
+    } cases[] =
+    {
+        { "no output named",    "" },
+        { "two outputs named",  Quoted((m_dir / "a.exe").string()) + " "
+                                + Quoted((m_dir / "b.exe").string()) },
+        { "missing folder",     Quoted((m_dir / "missing" / "a.exe").string()) },
+        { "folder as output",   Quoted((m_dir / "taken.exe").string()) },
+    };
+
+    for ( const auto& c : cases )
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(Run(c.args + " 2>/dev/null"), 0);
+        EXPECT_EQ(Entries(), std::vector<std::string>{ "taken.exe" });
+        EXPECT_TRUE(fs::is_empty(m_dir / "taken.exe"));
+    }
+}
+
+} // anonymous namespace

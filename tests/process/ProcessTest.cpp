@@ -1,0 +1,217 @@
+// insVELDRIX as a process: started with arguments it ignores, closed
+// through the window manager, ending with exit code 0.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if ( FILE* const pipe = popen(command.c_str(), "r") )
+    {
+        char buf[512];
+        size_t n;
+        while ( (n = fread(buf, 1, sizeof buf, pipe)) > 0 )
+            out.append(buf, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+pid_t Spawn(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for ( const std::string& a : args )
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if ( posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(),
+                      environ) != 0 )
+        return -1;
+    return pid;
+}
+
+// Waits up to timeoutMs for pid to end; its wait status, or -1.
+int WaitForExit(pid_t pid, int timeoutMs)
+{
+    for ( int waited = 0; waited < timeoutMs; waited += 20 )
+    {
+        int status = 0;
+        if ( waitpid(pid, &status, WNOHANG) == pid )
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+const char WizardTitle[] = "Installatie, deinstallatie VELDRIX (1.0.3)";
+
+// openbox in the test's X session, for the whole program.
+class WindowManager : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, std::getenv("DISPLAY")) << "needs an X display";
+        m_pid = Spawn({ "openbox", "--sm-disable" });
+        ASSERT_GT(m_pid, 0) << "openbox did not start";
+        for ( int i = 0; i < 250; ++i )
+        {
+            if ( Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                     .find("window id") != std::string::npos )
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        FAIL() << "openbox did not take the screen";
+    }
+    void TearDown() override
+    {
+        if ( m_pid > 0 )
+        {
+            kill(m_pid, SIGTERM);
+            WaitForExit(m_pid, 5000);
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+testing::Environment* const g_windowManager =
+    testing::AddGlobalTestEnvironment(new WindowManager);
+
+struct Wizard
+{
+    pid_t pid = -1;
+    std::string window;
+};
+
+// Starts the program and waits for its window to be mapped.
+Wizard Start(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> args = { INSVELDRIX_EXE };
+    args.insert(args.end(), arguments.begin(), arguments.end());
+
+    Wizard wizard;
+    wizard.pid = Spawn(args);
+    if ( wizard.pid <= 0 )
+        return wizard;
+
+    std::ostringstream search;
+    search << "timeout 20 xdotool search --sync --onlyvisible --pid "
+           << wizard.pid << " 2>/dev/null";
+    std::istringstream ids(Output(search.str()));
+    ids >> wizard.window;
+    return wizard;
+}
+
+int ExitStatusAfter(Wizard& wizard)
+{
+    const int status = WaitForExit(wizard.pid, 10000);
+    if ( status == -1 )
+    {
+        kill(wizard.pid, SIGKILL);
+        waitpid(wizard.pid, nullptr, 0);
+    }
+    return status;
+}
+
+int Field(const std::string& text, const char* key)
+{
+    const size_t at = text.find(key);
+    return at == std::string::npos
+               ? -1
+               : std::atoi(text.c_str() + at + std::strlen(key));
+}
+
+void ClickCloseBox(const std::string& window)
+{
+    // The close box is the rightmost button of openbox's title bar, which
+    // stands above the window's own area.
+    const std::string info = Output("xwininfo -id " + window);
+    const int x = Field(info, "Absolute upper-left X:");
+    const int y = Field(info, "Absolute upper-left Y:");
+    const int width = Field(info, "Width:");
+
+    std::istringstream extents(Output(
+        "xprop -id " + window +
+        " _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'"));
+    int left = 0, right = 0, top = 0, bottom = 0;
+    extents >> left >> right >> top >> bottom;
+    ASSERT_GT(top, 0) << "no title bar";
+
+    std::ostringstream click;
+    click << "xdotool mousemove " << x + width + right - 10 << ' '
+          << y - top / 2 << " sleep 0.2 click 1";
+    ASSERT_EQ(0, std::system(click.str().c_str()));
+}
+
+void PressAltF4(const std::string& window)
+{
+    ASSERT_EQ(0, std::system(("xdotool windowactivate --sync " + window +
+                              " key --clearmodifiers alt+F4")
+                                 .c_str()));
+}
+
+} // namespace
+
+TEST(Process, ArgumentsChangeNothing)
+{
+    Wizard wizard = Start({ "--help", "-v", "/nonsense", "extra" });
+    ASSERT_FALSE(wizard.window.empty()) << "no window appeared";
+
+    // One window, the wizard's: no usage text, no error box.
+    std::istringstream windows(Output(
+        "xdotool search --onlyvisible --pid " + std::to_string(wizard.pid)));
+    std::vector<std::string> all;
+    for ( std::string id; windows >> id; )
+        all.push_back(id);
+    EXPECT_EQ(1u, all.size());
+    EXPECT_EQ(std::string(WizardTitle) + "\n",
+              Output("xdotool getwindowname " + wizard.window));
+
+    ClickCloseBox(wizard.window);
+    const int status = ExitStatusAfter(wizard);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+TEST(Process, ClosingThroughTheWindowManagerEndsWithExitCodeZero)
+{
+    struct Case { const char* how; void (*close)(const std::string&); };
+    const Case cases[] =
+    {
+        { "close box", ClickCloseBox },
+        { "Alt+F4", PressAltF4 },
+    };
+    for ( const Case& c : cases )
+    {
+        SCOPED_TRACE(c.how);
+        Wizard wizard = Start({});
+        ASSERT_FALSE(wizard.window.empty()) << "no window appeared";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+        c.close(wizard.window);
+        const int status = ExitStatusAfter(wizard);
+        ASSERT_NE(-1, status) << "still running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(0, WEXITSTATUS(status));
+    }
+}

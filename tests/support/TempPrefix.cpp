@@ -1,0 +1,128 @@
+// A temporary Wine-style prefix and home folder for one test.
+#include "TempPrefix.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const char PROGRAM_FILES_PATH[] = "C:\\Program Files";
+
+std::string MakeTemporaryFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "insveldrix-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if ( mkdtemp(name.data()) == nullptr )
+        throw std::runtime_error("cannot make a temporary folder");
+    return name.data();
+}
+
+} // namespace
+
+TempPrefix::TempPrefix(int folders)
+    : m_home(MakeTemporaryFolder()),
+      m_savedHome(Save("HOME")),
+      m_savedPrefix(Save("WINEPREFIX"))
+{
+    setenv("HOME", m_home.c_str(), 1);
+    setenv("WINEPREFIX", Prefix().c_str(), 1);
+
+    fs::create_directories(DriveC());
+    fs::create_directories(Prefix() + "/dosdevices");
+    fs::create_directory_symlink("../drive_c", Prefix() + "/dosdevices/c:");
+    fs::create_directory_symlink("/", Prefix() + "/dosdevices/z:");
+
+    if ( folders & PROGRAM_FILES )
+        MakeFolder(PROGRAM_FILES_PATH);
+    if ( folders & DESKTOP )
+        MakeFolder(DesktopPath());
+    if ( folders & START_MENU )
+        MakeFolder(StartMenuPath());
+}
+
+TempPrefix::~TempPrefix()
+{
+    Restore("HOME", m_savedHome);
+    Restore("WINEPREFIX", m_savedPrefix);
+    std::error_code ignored;
+    fs::remove_all(m_home, ignored);
+}
+
+std::string TempPrefix::LoginName()
+{
+    if ( const passwd* pw = getpwuid(geteuid()) )
+        return pw->pw_name;
+    const char* user = std::getenv("USER");
+    return user ? user : "";
+}
+
+std::string TempPrefix::DesktopPath()
+{
+    return "C:\\users\\" + LoginName() + "\\Desktop";
+}
+
+std::string TempPrefix::StartMenuPath()
+{
+    return "C:\\users\\" + LoginName()
+           + "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu";
+}
+
+std::string TempPrefix::Prefix() const
+{
+    return m_home + "/.wine";
+}
+
+std::string TempPrefix::DriveC() const
+{
+    return Prefix() + "/drive_c";
+}
+
+std::string TempPrefix::Host(const std::string& windowsPath) const
+{
+    if ( windowsPath.size() < 2 || (windowsPath[0] != 'C' && windowsPath[0] != 'c')
+         || windowsPath[1] != ':' )
+        throw std::invalid_argument("not a path on drive C: " + windowsPath);
+
+    std::string host = DriveC();
+    for ( std::size_t i = 2; i < windowsPath.size(); ++i )
+    {
+        const char c = windowsPath[i] == '\\' ? '/' : windowsPath[i];
+        if ( c == '/' && !host.empty() && host.back() == '/' )
+            continue;
+        host += c;
+    }
+    return host;
+}
+
+void TempPrefix::MakeFolder(const std::string& windowsPath) const
+{
+    fs::create_directories(Host(windowsPath));
+}
+
+void TempPrefix::RemoveFolder(const std::string& windowsPath) const
+{
+    fs::remove_all(Host(windowsPath));
+}
+
+TempPrefix::SavedVariable TempPrefix::Save(const char* name)
+{
+    const char* value = std::getenv(name);
+    return SavedVariable{ value != nullptr, value ? value : "" };
+}
+
+void TempPrefix::Restore(const char* name, const SavedVariable& saved)
+{
+    if ( saved.set )
+        setenv(name, saved.value.c_str(), 1);
+    else
+        unsetenv(name);
+}

@@ -1,0 +1,131 @@
+#include "Wizard.h"
+
+#include "WxTest.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <memory>
+
+namespace wxtest
+{
+
+MainFrame* NewMainFrame()
+{
+    return new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
+                         wxDefaultSize,
+                         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX |
+                             wxSYSTEM_MENU | wxMINIMIZE_BOX);
+}
+
+MainFrame* StartWizard()
+{
+    MainFrame* const frame = NewMainFrame();
+    frame->SetSize(200, 100);
+    frame->Show(true);
+    wxTheApp->SetTopWindow(frame);
+    EXPECT_TRUE(WaitFor([frame] { return frame->IsShownOnScreen(); }));
+    frame->Raise();
+    Settle(100);
+    return frame;
+}
+
+void CloseWizard(MainFrame* frame)
+{
+    wxWeakRef<wxWindow> alive(frame);
+    if ( alive )
+        alive->Destroy();
+    WaitFor([&alive] { return !alive; }, 2000);
+}
+
+namespace
+{
+
+wxEventType ClickEventOf(wxWindow* win)
+{
+    if ( wxDynamicCast(win, wxButton) )
+        return wxEVT_BUTTON;
+    if ( wxDynamicCast(win, wxCheckBox) )
+        return wxEVT_CHECKBOX;
+    if ( wxDynamicCast(win, wxRadioButton) )
+        return wxEVT_RADIOBUTTON;
+    return wxEVT_LEFT_UP;
+}
+
+} // namespace
+
+void Click(wxWindow* win)
+{
+    ASSERT_TRUE(win->IsShownOnScreen()) << "clicking a hidden control";
+
+    // Set when the control handles the click; the binding goes with the
+    // control, which the click may well destroy.
+    const std::shared_ptr<bool> clicked = std::make_shared<bool>(false);
+    win->Bind(wxEventTypeTag<wxEvent>(ClickEventOf(win)),
+              [clicked](wxEvent& event)
+    {
+        *clicked = true;
+        event.Skip();
+    });
+
+    const wxRect rect = win->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(rect.GetX() + rect.GetWidth() / 2,
+                  rect.GetY() + rect.GetHeight() / 2);
+    Settle(20);
+    sim.MouseClick();
+    EXPECT_TRUE(WaitFor([clicked] { return *clicked; }))
+        << "the click did not arrive";
+}
+
+void Type(wxWindow* win, const wxString& text)
+{
+    win->SetFocus();
+    Settle(50);
+    wxUIActionSimulator sim;
+    sim.Text(text.utf8_str());
+    Settle(100);
+}
+
+wxWindow* PagePanel(MainFrame* frame, int page)
+{
+    switch ( page )
+    {
+        case 1: return frame->m_choicePanel;
+        case 2: return frame->m_introPanel;
+        case 3: return frame->m_confirmPanel;
+        case 4: return frame->m_licencePanel;
+        case 5: return frame->m_optionsPanel;
+        case 6: return frame->m_installProgressPanel;
+        case 7: return frame->m_uninstallProgressPanel;
+        case 8: return frame->m_installDonePanel;
+        case 9: return frame->m_installFailedPanel;
+        case 10: return frame->m_uninstallDonePanel;
+    }
+    return NULL;
+}
+
+int PageOnView(MainFrame* frame)
+{
+    int onView = 0;
+    for ( int page = 1; page <= 10; ++page )
+    {
+        if ( PagePanel(frame, page)->IsShown() )
+        {
+            if ( onView )
+                return 0;
+            onView = page;
+        }
+    }
+    return onView;
+}
+
+} // namespace wxtest

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds insVELDRIX and runs every test: once in
+# a plain build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash tools/install-deps.sh test
+
+# Tests never touch the real home: each makes its own Wine-style prefix.
+export GSETTINGS_BACKEND=memory
+export NO_AT_BRIDGE=1
+
+run_tests() {
+    local build=$1; shift
+    cmake -S "$root" -B "$build" -G Ninja "$@"
+    cmake --build "$build"
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir "$build" --output-on-failure --timeout 300
+}
+
+run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The toolkit's own allocations at exit are not ours to fix.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_tests "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
+    -DINSVELDRIX_SANITIZE=ON -DINSVELDRIX_BENCH=OFF

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building and testing insVELDRIX needs on Debian 12.
+#   install-deps.sh run    what building and starting the wizard needs
+#   install-deps.sh test   that, and what the tests need
+set -euo pipefail
+
+mode=${1:-test}
+
+packages=(cmake ninja-build g++ libwxgtk3.2-dev)
+if [ "$mode" = test ]; then
+    packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
+               x11-utils liblnk-utils file)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
+        missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
