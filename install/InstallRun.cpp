@@ -36,9 +36,12 @@ bool ReplaceFile(const wxString& path, const void* data, size_t size)
     if ( !file.Create(temporary, true, wxS_DEFAULT) )
         return false;
 
+    // A short write (a full disk, say) is no error to the file class.
     const bool whole = file.Write(data, size) == size;
     const bool closed = file.Close();
-    if ( whole && closed )
+    if ( !whole )
+        wxLogError("Can't write the file '%s'", path);
+    else if ( closed )
     {
         if ( MoveFileExA(temporary.mb_str(), path.mb_str(),
                          MOVEFILE_REPLACE_EXISTING) )

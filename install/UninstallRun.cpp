@@ -23,6 +23,20 @@ const char ProgramFile[] =
 const char ConfigurationFile[] =
     "c:\\Program Files" PRODUCT_FOLDER_PIECE "\\VELDRIX-103.txt";
 
+// A removal that fails (nothing there, in use, not empty) leaves only the
+// missing line as its trace: the toolkit's complaints are not shown.
+bool RemoveFile(const wxString& path)
+{
+    wxLogNull noLog;
+    return wxRemoveFile(HostPath(path));
+}
+
+bool RemoveEmptyFolder(const wxString& path)
+{
+    wxLogNull noLog;
+    return wxRmdir(HostPath(path), 0);
+}
+
 } // namespace
 
 void MainFrame::RunUninstall()
@@ -44,9 +58,9 @@ void MainFrame::RemoveProgramFiles()
 {
     if ( wxDirExists(HostPath(ProductFolder)) )
     {
-        if ( wxRemoveFile(HostPath(ProgramFile)) )
+        if ( RemoveFile(ProgramFile) )
             m_uninstallLog->AppendText("File VELDRIX-103.exe removed \r\n");
-        if ( wxRemoveFile(HostPath(ConfigurationFile)) )
+        if ( RemoveFile(ConfigurationFile) )
             m_uninstallLog->AppendText("File VELDRIX-103.txt removed \r\n");
     }
     m_uninstallGauge->SetValue(1);
@@ -56,9 +70,8 @@ void MainFrame::RemoveInstallFolder()
 {
     if ( wxDirExists(HostPath(ProductFolder)) )
     {
-        // A folder that still holds files stays, without a word.
-        wxLogNull noLog;
-        if ( wxRmdir(HostPath(ProductFolder), 0) )
+        // A folder that still holds files stays.
+        if ( RemoveEmptyFolder(ProductFolder) )
             m_uninstallLog->AppendText("Directory VELDRIX-103 removed \r\n");
     }
     m_uninstallGauge->SetValue(2);
@@ -83,7 +96,7 @@ void MainFrame::RemoveShortcutStep(int csidl)
         return;
 
     const wxString link = folder + LINK_FILE_PIECE;
-    if ( wxRemoveFile(HostPath(link)) )
+    if ( RemoveFile(link) )
     {
         m_uninstallLog->AppendText("File ");
         m_uninstallLog->AppendText(link);

@@ -18,7 +18,7 @@ readonly CC_CROSS=$HOST-gcc-posix
 readonly CXX_CROSS=$HOST-g++-posix
 readonly PACKAGES=(g++-mingw-w64-i686-posix make dpkg-dev)
 readonly CONFIGURE_FLAGS=(
-    --host=$HOST --build=x86_64-linux-gnu
+    "--host=$HOST" --build=x86_64-linux-gnu
     --disable-shared --without-subdirs --disable-debug --enable-unicode
     --without-libpng --without-libjpeg --without-libtiff --without-zlib
     --without-expat --without-liblzma --without-libcurl --without-opengl

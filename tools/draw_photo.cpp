@@ -433,7 +433,8 @@ private:
         return 0.0;
     }
 
-    double WireOccupancy(Vec p, Vec shift) const
+    // What stands up from the board and shades it: wires, connector, chip.
+    double RaisedOccupancy(Vec p, Vec shift) const
     {
         for ( const Wire& wire : m_wires )
             if ( NearestOnWire(p - shift, wire).distance < wire.radius )
@@ -457,7 +458,7 @@ private:
                     const Vec p = { x + 0.25 + 0.5 * (s % 2), y + 0.25 + 0.5 * (s / 2) };
                     soft += Occupancy(p, { 2.8, 4.2 }, { 3.2, 4.6 });
                     contact += Occupancy(p, { 0.6, 1.2 }, { 0.8, 1.2 });
-                    onBoard += WireOccupancy(p, { 1.1, 1.6 });
+                    onBoard += RaisedOccupancy(p, { 1.1, 1.6 });
                 }
                 m_tableShadow.At(x, y) = soft / 4;
                 m_contactShadow.At(x, y) = contact / 4;
@@ -842,11 +843,6 @@ std::pair<Box, Box> Split(Box box)
     return { Box{ { box.colours.begin(), middle } }, Box{ { middle, box.colours.end() } } };
 }
 
-bool Splittable(const Box& box)
-{
-    return box.Spread(0) + box.Spread(1) + box.Spread(2) > 0;
-}
-
 std::vector<Box> MedianCut(const std::vector<uint32_t>& pixels)
 {
     std::map<uint32_t, long> histogram;
@@ -861,8 +857,11 @@ std::vector<Box> MedianCut(const std::vector<uint32_t>& pixels)
     {
         size_t worst = boxes.size();
         for ( size_t i = 0; i < boxes.size(); ++i )
-            if ( Splittable(boxes[i]) && (worst == boxes.size() || boxes[i].Error() > boxes[worst].Error()) )
+        {
+            const bool splittable = boxes[i].Error() > 0;   // more than one colour
+            if ( splittable && (worst == boxes.size() || boxes[i].Error() > boxes[worst].Error()) )
                 worst = i;
+        }
         if ( worst == boxes.size() )
             break;   // fewer different colours than the palette holds
         std::pair<Box, Box> halves = Split(boxes[worst]);

@@ -157,7 +157,10 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
     {
         parent->SetSizer(outerSizer, true);
         if ( callFit )
+        {
             outerSizer->SetSizeHints(parent);
+            FitPagesToPageArea(pages);
+        }
     }
     else
     {
@@ -165,6 +168,18 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
         delete outerSizer;
         m_pageSizer = NULL;
     }
+}
+
+// The window is never refitted: every page is laid out in the page area
+// that the introduction gave it. Some toolkits (GTK) never size a window
+// below its minimum size, so a taller page would grow over the button bar
+// and push it out of the window; each page therefore keeps the width it
+// was fitted to and gives up its minimum height, as it would be clipped
+// to the page area where the toolkit lets a window be smaller.
+void MainFrame::FitPagesToPageArea(wxPanel* const (&pages)[10])
+{
+    for ( wxPanel* page : pages )
+        page->SetMinSize(wxSize(page->GetMinWidth(), 0));
 }
 
 wxPanel* MainFrame::BuildPhotoPanel(wxWindow* parent)

@@ -207,6 +207,9 @@ void WriteLinkInfo(ByteWriter& w, const LinkProperties& link)
     w.U8(0); // empty common path suffix
 }
 
+// An empty string is left out rather than written with a count of 0: a
+// reader reads a missing string as empty, while liblnk and exiftool give up
+// on a zero-length one.
 void WriteString(ByteWriter& w, const std::u16string& s)
 {
     if ( s.empty() )

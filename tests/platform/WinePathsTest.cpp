@@ -155,6 +155,8 @@ TEST_F(WinePathsTest, LinkTargetShownWithItsDrive)
         { home + "/c-link/x.exe", "C:\\x.exe" },
         { home + "/apps/x.exe", "Z:" + Backslashed(home) + "\\apps\\x.exe" },
         { "/", "Z:\\" },
+        // Relative to the current folder, as Windows takes it.
+        { "rel\\x.exe", "Z:" + Backslashed(fs::current_path().string()) + "\\rel\\x.exe" },
     };
     for ( const PathCase& pc : cases )
         EXPECT_EQ(pc.expected, wine::DrivePath(wxString::FromUTF8(pc.input))) << pc.input;

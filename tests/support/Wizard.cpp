@@ -64,6 +64,8 @@ wxEventType ClickEventOf(wxWindow* win)
 
 void Click(wxWindow* win)
 {
+    // A page just put on view is laid out by the next few events.
+    Settle(50);
     ASSERT_TRUE(win->IsShownOnScreen()) << "clicking a hidden control";
 
     // Set when the control handles the click; the binding goes with the

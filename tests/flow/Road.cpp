@@ -1,0 +1,148 @@
+#include "Road.h"
+
+#include "Payload.h"
+#include "WxTest.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dirdlg.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using namespace wxtest;
+
+const char ProductFolder[] = "c:\\Program Files\\VELDRIX-103";
+const char ProgramFile[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
+const char ConfigurationFile[] =
+    "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.txt";
+
+std::string DesktopLink()
+{
+    return TempPrefix::DesktopPath() + "\\VELDRIX(103).lnk";
+}
+
+std::string StartMenuLink()
+{
+    return TempPrefix::StartMenuPath() + "\\VELDRIX(103).lnk";
+}
+
+Road::Road(int folders)
+    : m_prefix(folders), m_frame(NULL), m_browseAnswer{ wxID_CANCEL, "" }
+{
+}
+
+void Road::SetUp()
+{
+    SetFolderDialog([this](wxWindow*, const wxString& message,
+                           const wxString& defaultPath, long style)
+    {
+        m_browseCalls.push_back({ message, defaultPath, style });
+        return m_browseAnswer;
+    });
+    m_frame = StartWizard();
+}
+
+void Road::TearDown()
+{
+    CloseWizard(m_frame);
+    SetFolderDialog(FolderDialogFunction());
+}
+
+void Road::Next()
+{
+    Click(m_frame->m_nextButton);
+}
+
+void Road::Previous()
+{
+    Click(m_frame->m_prevButton);
+}
+
+void Road::Cancel()
+{
+    Click(m_frame->m_cancelButton);
+}
+
+void Road::Browse()
+{
+    Click(m_frame->m_browseButton);
+}
+
+void Road::GoToOptions()
+{
+    Next();
+    Next();
+    Click(m_frame->m_acceptCheck);
+    Next();
+    ASSERT_EQ(5, m_frame->m_page);
+}
+
+void Road::AnswerBrowse(int result, const wxString& path)
+{
+    m_browseAnswer = FolderChoice{ result, path };
+}
+
+void Road::ExpectView(int page, bool previous, bool cancel, const char* next)
+{
+    EXPECT_EQ(page, m_frame->m_page);
+    EXPECT_EQ(page, PageOnView(m_frame));
+    EXPECT_EQ(previous, m_frame->m_prevButton->IsShown()) << "page " << page;
+    EXPECT_EQ(cancel, m_frame->m_cancelButton->IsShown()) << "page " << page;
+    EXPECT_TRUE(m_frame->m_nextButton->IsShown());
+    EXPECT_EQ(next, m_frame->m_nextButton->GetLabel().utf8_string())
+        << "page " << page;
+}
+
+std::string Road::InstallLog() const
+{
+    return m_frame->m_installLog->GetValue().utf8_string();
+}
+
+std::string Road::UninstallLog() const
+{
+    return m_frame->m_uninstallLog->GetValue().utf8_string();
+}
+
+std::string Road::FailedLog() const
+{
+    return m_frame->m_failedLog->GetValue().utf8_string();
+}
+
+std::string Road::Host(const std::string& windowsPath) const
+{
+    return m_prefix.Host(windowsPath);
+}
+
+bool Road::IsFile(const std::string& windowsPath) const
+{
+    return fs::is_regular_file(Host(windowsPath));
+}
+
+bool Road::IsFolder(const std::string& windowsPath) const
+{
+    return fs::is_directory(Host(windowsPath));
+}
+
+std::string Road::Read(const std::string& windowsPath) const
+{
+    std::ifstream in(Host(windowsPath), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in),
+                       std::istreambuf_iterator<char>());
+}
+
+void Road::Write(const std::string& windowsPath,
+                 const std::string& bytes) const
+{
+    std::ofstream out(Host(windowsPath), std::ios::binary);
+    out << bytes;
+}
+
+std::string Road::Payload()
+{
+    return std::string(static_cast<const char*>(PayloadData()),
+                       PayloadSize());
+}
