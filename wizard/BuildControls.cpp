@@ -20,6 +20,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace
 {
 
@@ -82,6 +85,34 @@ wxStaticText* NewPageText(wxPanel* panel, const char* text,
     return ctrl;
 }
 
+// A page of texts alone, the title first; each text takes its share of
+// the page's spare height.
+struct PageText
+{
+    const char* text;
+    int proportion;
+};
+
+wxPanel* NewTextPage(wxWindow* parent, const wxFont& titleFont,
+                     const wxFont& textFont, LabelTiming timing,
+                     std::initializer_list<PageText> texts)
+{
+    wxPanel* const panel = NewPagePanel(parent);
+
+    std::vector<wxStaticText*> ctrls;
+    for ( const PageText& text : texts )
+        ctrls.push_back(NewPageText(panel, text.text,
+                                    ctrls.empty() ? titleFont : textFont,
+                                    timing));
+
+    wxStaticBoxSizer* const box = NewPageBox(panel);
+    std::vector<wxStaticText*>::const_iterator ctrl = ctrls.begin();
+    for ( const PageText& text : texts )
+        box->Add(*ctrl++, text.proportion, wxALL, 5);
+    FinishPage(panel, box);
+    return panel;
+}
+
 // A read-only multi-line log.
 wxTextCtrl* NewLog(wxPanel* panel, const wxSize& size, const wxFont& font)
 {
@@ -112,16 +143,32 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
     wxPanel* const photoPanel = BuildPhotoPanel(parent);
 
     BuildChoicePage(parent, fonts);
-    BuildIntroPage(parent, fonts);
-    BuildConfirmPage(parent, fonts);
+    m_introPanel = NewTextPage(parent, fonts.title, fonts.text, LabelAfterFont,
+                               { { IntroTitle[m_language], 0 },
+                                 { IntroText[m_language], 4 },
+                                 { IntroHint[m_language], 0 } });
+    // The title, not the text, takes the larger share of spare height.
+    m_confirmPanel = NewTextPage(parent, fonts.title, fonts.text,
+                                 LabelAfterFont,
+                                 { { ConfirmTitle[m_language], 4 },
+                                   { ConfirmText[m_language], 1 } });
     BuildLicencePage(parent, fonts);
     BuildOptionsPage(parent, fonts);
 
     BuildInstallProgressPage(parent, fonts);
     BuildUninstallProgressPage(parent, fonts);
-    BuildInstallDonePage(parent, fonts);
+    m_installDonePanel = NewTextPage(parent, fonts.title, fonts.text,
+                                     LabelAtCreation,
+                                     { { InstalledTitle[m_language], 0 },
+                                       { InstalledText[m_language], 1 },
+                                       { InstalledNote[m_language], 2 },
+                                       { InstalledHint[m_language], 0 } });
     BuildInstallFailedPage(parent, fonts);
-    BuildUninstallDonePage(parent, fonts);
+    m_uninstallDonePanel = NewTextPage(parent, fonts.title, fonts.text,
+                                       LabelAtCreation,
+                                       { { RemovedTitle[m_language], 2 },
+                                         { RemovedText[m_language], 4 },
+                                         { RemovedHint[m_language], 0 } });
 
     wxPanel* const buttonBar = BuildButtonBar(parent);
 
@@ -263,39 +310,6 @@ void MainFrame::BuildChoicePage(wxWindow* parent, const Fonts& fonts)
     box->Add(choices, 3, wxALL, 0);
     box->Add(text, 3, wxALL, 5);
     box->Add(hint, 2, wxALL, 5);
-    FinishPage(panel, box);
-}
-
-void MainFrame::BuildIntroPage(wxWindow* parent, const Fonts& fonts)
-{
-    wxPanel* const panel = m_introPanel = NewPagePanel(parent);
-
-    wxStaticText* const title = NewPageText(panel, IntroTitle[m_language],
-                                            fonts.title, LabelAfterFont);
-    wxStaticText* const text = NewPageText(panel, IntroText[m_language],
-                                           fonts.text, LabelAfterFont);
-    wxStaticText* const hint = NewPageText(panel, IntroHint[m_language],
-                                           fonts.text, LabelAfterFont);
-
-    wxStaticBoxSizer* const box = NewPageBox(panel);
-    box->Add(title, 0, wxALL, 5);
-    box->Add(text, 4, wxALL, 5);
-    box->Add(hint, 0, wxALL, 5);
-    FinishPage(panel, box);
-}
-
-void MainFrame::BuildConfirmPage(wxWindow* parent, const Fonts& fonts)
-{
-    wxPanel* const panel = m_confirmPanel = NewPagePanel(parent);
-
-    wxStaticText* const title = NewPageText(panel, ConfirmTitle[m_language],
-                                            fonts.title, LabelAfterFont);
-    wxStaticText* const text = NewPageText(panel, ConfirmText[m_language],
-                                           fonts.text, LabelAfterFont);
-
-    wxStaticBoxSizer* const box = NewPageBox(panel);
-    box->Add(title, 4, wxALL, 5);
-    box->Add(text, 1, wxALL, 5);
     FinishPage(panel, box);
 }
 
@@ -452,27 +466,6 @@ void MainFrame::BuildUninstallProgressPage(wxWindow* parent,
     FinishPage(panel, box);
 }
 
-void MainFrame::BuildInstallDonePage(wxWindow* parent, const Fonts& fonts)
-{
-    wxPanel* const panel = m_installDonePanel = NewPagePanel(parent);
-
-    wxStaticText* const title = NewPageText(panel, InstalledTitle[m_language],
-                                            fonts.title, LabelAtCreation);
-    wxStaticText* const text = NewPageText(panel, InstalledText[m_language],
-                                           fonts.text, LabelAtCreation);
-    wxStaticText* const note = NewPageText(panel, InstalledNote[m_language],
-                                           fonts.text, LabelAtCreation);
-    wxStaticText* const hint = NewPageText(panel, InstalledHint[m_language],
-                                           fonts.text, LabelAtCreation);
-
-    wxStaticBoxSizer* const box = NewPageBox(panel);
-    box->Add(title, 0, wxALL, 5);
-    box->Add(text, 1, wxALL, 5);
-    box->Add(note, 2, wxALL, 5);
-    box->Add(hint, 0, wxALL, 5);
-    FinishPage(panel, box);
-}
-
 void MainFrame::BuildInstallFailedPage(wxWindow* parent, const Fonts& fonts)
 {
     wxPanel* const panel = m_installFailedPanel = NewPagePanel(parent);
@@ -491,24 +484,6 @@ void MainFrame::BuildInstallFailedPage(wxWindow* parent, const Fonts& fonts)
     box->Add(title, 1, wxALL, 5);
     box->Add(m_failedLog, 1, wxALL, 5);
     box->Add(text, 1, wxALL, 5);
-    box->Add(hint, 0, wxALL, 5);
-    FinishPage(panel, box);
-}
-
-void MainFrame::BuildUninstallDonePage(wxWindow* parent, const Fonts& fonts)
-{
-    wxPanel* const panel = m_uninstallDonePanel = NewPagePanel(parent);
-
-    wxStaticText* const title = NewPageText(panel, RemovedTitle[m_language],
-                                            fonts.title, LabelAtCreation);
-    wxStaticText* const text = NewPageText(panel, RemovedText[m_language],
-                                           fonts.text, LabelAtCreation);
-    wxStaticText* const hint = NewPageText(panel, RemovedHint[m_language],
-                                           fonts.text, LabelAtCreation);
-
-    wxStaticBoxSizer* const box = NewPageBox(panel);
-    box->Add(title, 2, wxALL, 5);
-    box->Add(text, 4, wxALL, 5);
     box->Add(hint, 0, wxALL, 5);
     FinishPage(panel, box);
 }

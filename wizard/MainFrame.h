@@ -100,18 +100,15 @@ public:
 private:
     struct Fonts;
 
-    // The stretches of BuildControls, in the order it runs them.
+    // The stretches of BuildControls, in the order it runs them (pages of
+    // texts alone are made on the way).
     wxPanel* BuildPhotoPanel(wxWindow* parent);
     void BuildChoicePage(wxWindow* parent, const Fonts& fonts);
-    void BuildIntroPage(wxWindow* parent, const Fonts& fonts);
-    void BuildConfirmPage(wxWindow* parent, const Fonts& fonts);
     void BuildLicencePage(wxWindow* parent, const Fonts& fonts);
     void BuildOptionsPage(wxWindow* parent, const Fonts& fonts);
     void BuildInstallProgressPage(wxWindow* parent, const Fonts& fonts);
     void BuildUninstallProgressPage(wxWindow* parent, const Fonts& fonts);
-    void BuildInstallDonePage(wxWindow* parent, const Fonts& fonts);
     void BuildInstallFailedPage(wxWindow* parent, const Fonts& fonts);
-    void BuildUninstallDonePage(wxWindow* parent, const Fonts& fonts);
     wxPanel* BuildButtonBar(wxWindow* parent);
     wxSizer* BuildProgressGroup(wxPanel* panel, const Fonts& fonts,
                                 wxGauge*& gauge, wxTextCtrl*& log);

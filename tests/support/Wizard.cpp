@@ -51,11 +51,11 @@ namespace
 
 wxEventType ClickEventOf(wxWindow* win)
 {
-    if ( wxDynamicCast(win, wxButton) )
+    if ( dynamic_cast<wxButton*>(win) )
         return wxEVT_BUTTON;
-    if ( wxDynamicCast(win, wxCheckBox) )
+    if ( dynamic_cast<wxCheckBox*>(win) )
         return wxEVT_CHECKBOX;
-    if ( wxDynamicCast(win, wxRadioButton) )
+    if ( dynamic_cast<wxRadioButton*>(win) )
         return wxEVT_RADIOBUTTON;
     return wxEVT_LEFT_UP;
 }

@@ -30,7 +30,7 @@ std::vector<T*> ChildrenOf(wxWindow* parent)
     std::vector<T*> found;
     for ( wxWindow* child : parent->GetChildren() )
     {
-        if ( T* const t = wxDynamicCast(child, T) )
+        if ( T* const t = dynamic_cast<T*>(child) )
             found.push_back(t);
     }
     return found;
