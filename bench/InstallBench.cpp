@@ -41,7 +41,7 @@ namespace
 bool g_toolkitStarted = false;
 
 // Stands for a shortcut: about the size of the links the install writes.
-const std::vector<char> LINK_STAND_IN(600, 'L');
+const std::vector<char> LINK_STAND_IN(500, 'L');
 
 // The host paths of everything an install writes.
 struct InstallTargets
@@ -262,7 +262,7 @@ void OnAssert(const wxString& file, int line, const wxString& func,
 
 } // namespace
 
-// A few milliseconds each: enough rounds for a steady mean.
+// Each run takes under a millisecond: many rounds give a steady mean.
 BENCHMARK(PlainWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(PlainWriteReplace)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(InstallRun)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

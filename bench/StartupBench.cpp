@@ -193,7 +193,7 @@ void StartWizard(benchmark::State& state)
 
 } // namespace
 
-// A start takes a good part of a second: a few seconds of starts per side
+// A start takes a few tenths of a second: a few seconds of starts per side
 // give a stable mean.
 BENCHMARK(StartMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(StartWizard)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

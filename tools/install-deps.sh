@@ -6,7 +6,7 @@ set -euo pipefail
 
 mode=${1:-test}
 
-packages=(cmake ninja-build g++ libwxgtk3.2-dev)
+packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
                x11-utils liblnk-utils file)
