@@ -28,7 +28,7 @@ void GaugeStep(wxGauge* gauge)
 // beside it that then takes the file's place: the file afterwards holds
 // either all of data or whatever it held before. The toolkit's log tells
 // the user what failed.
-bool ReplaceFile(const wxString& path, const void* data, size_t size)
+bool WriteWholeFile(const wxString& path, const void* data, size_t size)
 {
     const wxString temporary = path + ".tmp";
 
@@ -100,7 +100,7 @@ void MainFrame::CopyProgramFile()
         base.RemoveLast();
     const wxString path = base + PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
 
-    if ( ReplaceFile(HostPath(path), PayloadData(), PayloadSize()) )
+    if ( WriteWholeFile(HostPath(path), PayloadData(), PayloadSize()) )
     {
         m_installLog->AppendText("File copied : VELDRIX-103.exe\r\n");
         GaugeStep(m_installGauge);

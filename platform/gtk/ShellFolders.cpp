@@ -48,13 +48,21 @@ public:
 ShellAllocator g_allocator;
 
 // The login name, as Wine takes it for the user's profile folder.
-std::string LoginName()
+std::string LookUpLoginName()
 {
     if ( const passwd* pw = getpwuid(geteuid()) )
         return pw->pw_name;
     if ( const char* user = std::getenv("USER") )
         return user;
     return std::string();
+}
+
+// The user does not change while the program runs; the password database
+// is read once.
+const std::string& LoginName()
+{
+    static const std::string login = LookUpLoginName();
+    return login;
 }
 
 // The folder's Windows path, or "" for an id this layer does not know.
@@ -94,7 +102,7 @@ HRESULT SHGetSpecialFolderLocation(HWND, int csidl, LPITEMIDLIST* list)
         return E_INVALIDARG;
     *list = nullptr;
 
-    const std::string login = LoginName();
+    const std::string& login = LoginName();
     const std::string path = FolderPath(csidl, login);
     if ( path.empty() )
         return E_INVALIDARG;

@@ -67,7 +67,7 @@ TEST(LinkFormat, SmallLinkByteForByte)
 {
     lnk::LinkProperties link;
     link.target = "C:\\a\\bc.exe";
-    link.description = u"d";
+    link.description = std::u16string(1, u'd');
 
     const Bytes expected = {
         // header
