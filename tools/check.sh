@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds insVELDRIX and runs every test: once in
-# a plain build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds insVELDRIX and its 32-bit Windows exe,
+# and runs every test: once in a plain build, once with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 bash tools/install-deps.sh test
+
+# The 32-bit Windows program, cross built against a static wxMSW (built once
+# per machine, then reused). It cannot run here; the plain test run checks
+# its kind, imports and resources from this side.
+wxmsw=$(bash tools/build-wxmsw.sh | tail -n1)
+cmake -S "$root" -B "$root/build/windows" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DWXMSW_PREFIX="$wxmsw" \
+    -DCMAKE_BUILD_TYPE=Release -DINSVELDRIX_TESTS=OFF -DINSVELDRIX_BENCH=OFF
+cmake --build "$root/build/windows" --target insVELDRIX
 
 # Tests never touch the real home: each makes its own Wine-style prefix.
 export GSETTINGS_BACKEND=memory
@@ -19,7 +29,8 @@ run_tests() {
         ctest --test-dir "$build" --output-on-failure --timeout 300
 }
 
-run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DINSVELDRIX_WINDOWS_EXE="$root/build/windows/app/insVELDRIX.exe"
 
 # The toolkit's own allocations at exit are not ours to fix.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
