@@ -53,7 +53,7 @@ wxStaticBoxSizer* NewPageBox(wxPanel* panel)
 }
 
 // Hands the page box to its panel and fits the panel to it; that size
-// stays the panel's minimum size.
+// becomes the panel's minimum size (see FitPagesToPageArea for its height).
 void FinishPage(wxPanel* panel, wxSizer* pageBox)
 {
     panel->SetSizer(pageBox, true);
