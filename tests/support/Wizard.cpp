@@ -62,11 +62,31 @@ wxEventType ClickEventOf(wxWindow* win)
 
 } // namespace
 
+namespace
+{
+
+// A page just put on view is laid out by the next few events: waits until
+// the control stands still on screen.
+wxRect SettledScreenRect(wxWindow* win)
+{
+    wxRect rect = win->GetScreenRect();
+    for ( int i = 0; i < 100; ++i )
+    {
+        Settle(20);
+        const wxRect now = win->GetScreenRect();
+        if ( now == rect && !rect.IsEmpty() )
+            break;
+        rect = now;
+    }
+    return rect;
+}
+
+} // namespace
+
 void Click(wxWindow* win)
 {
-    // A page just put on view is laid out by the next few events.
-    Settle(50);
     ASSERT_TRUE(win->IsShownOnScreen()) << "clicking a hidden control";
+    const wxRect rect = SettledScreenRect(win);
 
     // Set when the control handles the click; the binding goes with the
     // control, which the click may well destroy.
@@ -78,7 +98,6 @@ void Click(wxWindow* win)
         event.Skip();
     });
 
-    const wxRect rect = win->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(rect.GetX() + rect.GetWidth() / 2,
                   rect.GetY() + rect.GetHeight() / 2);
@@ -91,7 +110,9 @@ void Click(wxWindow* win)
 void Type(wxWindow* win, const wxString& text)
 {
     win->SetFocus();
-    Settle(50);
+    EXPECT_TRUE(WaitFor([win] { return win->HasFocus(); }))
+        << "no focus to type into";
+    Settle(20);
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
     Settle(100);
