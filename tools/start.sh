@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DINSVELDRIX_TESTS=OFF -DINSVELDRIX_BENCH=OFF
-cmake --build build
-exec build/app/insVELDRIX
+cmake --build build/run
+exec build/run/app/insVELDRIX
