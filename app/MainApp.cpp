@@ -13,9 +13,7 @@ bool MainApp::OnInit()
     // The frame retitles itself before it is first shown.
     MainFrame* const frame =
         new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize,
-                      wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX |
-                          wxSYSTEM_MENU | wxMINIMIZE_BOX);
+                      wxDefaultSize, WizardFrameStyle);
 
     // The fitted size is already the window's minimum, so this request
     // leaves the window as it is.

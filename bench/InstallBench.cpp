@@ -167,9 +167,7 @@ MainFrame* StartWizard()
 {
     MainFrame* const frame =
         new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize,
-                      wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX |
-                          wxSYSTEM_MENU | wxMINIMIZE_BOX);
+                      wxDefaultSize, WizardFrameStyle);
     frame->SetSize(200, 100);
     frame->Show(true);
     wxTheApp->SetTopWindow(frame);

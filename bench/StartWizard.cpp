@@ -14,9 +14,7 @@ public:
     {
         MainFrame* const frame =
             new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                          wxDefaultSize,
-                          wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX |
-                              wxSYSTEM_MENU | wxMINIMIZE_BOX);
+                      wxDefaultSize, WizardFrameStyle);
         SignalWhenPainted(frame);
 
         frame->SetSize(200, 100);

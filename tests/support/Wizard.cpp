@@ -21,9 +21,7 @@ namespace wxtest
 MainFrame* NewMainFrame()
 {
     return new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                         wxDefaultSize,
-                         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX |
-                             wxSYSTEM_MENU | wxMINIMIZE_BOX);
+                      wxDefaultSize, WizardFrameStyle);
 }
 
 MainFrame* StartWizard()
