@@ -211,26 +211,22 @@ TEST_F(WindowTest, MakerLineKeepsTheDefaultFontOnTwoLines)
         EXPECT_EQ(*wxNORMAL_FONT, button->GetFont());
 }
 
-// The faces the wizard leaves to the system measure text as Windows' do:
-// Times New Roman's for the Roman family and, where the toolkit's default
-// font is not Windows' own, Arial's for it.
-TEST_F(WindowTest, FacesLeftToTheSystemHaveWindowsMetrics)
+// Where the toolkit leaves the face to the host, the wizard's process gets
+// faces with Windows' metrics: Liberation Serif (Times New Roman's) for the
+// Roman family and Liberation Sans (Arial's) for the default font.
+TEST_F(WindowTest, FacesLeftToTheHostHaveWindowsMetrics)
 {
 #ifdef __WXMSW__
-    const char* const serif = "Times New Roman";
-#else
-    const char* const serif = "Liberation Serif";
+    GTEST_SKIP() << "on Windows the faces are the platform's own";
 #endif
     const std::vector<wxStaticText*> texts =
         ChildrenOf<wxStaticText>(m_frame->m_introPanel);
     struct Case { wxWindow* ctrl; const char* face; };
     const Case cases[] =
     {
-        { texts.at(0), serif },
-        { texts.at(1), serif },
-#ifndef __WXMSW__
+        { texts.at(0), "Liberation Serif" },
+        { texts.at(1), "Liberation Serif" },
         { m_frame->m_makerText, "Liberation Sans" },
-#endif
     };
     for ( const Case& c : cases )
     {
