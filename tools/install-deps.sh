@@ -6,7 +6,10 @@ set -euo pipefail
 
 mode=${1:-test}
 
-packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common)
+# fonts-liberation: faces with the metrics of Windows' Times New Roman and
+# Arial, which the wizard's layout was made for.
+packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common
+          libfontconfig-dev fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
                x11-utils liblnk-utils file)

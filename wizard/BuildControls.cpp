@@ -7,10 +7,12 @@
 
 #include "Images.h"
 #include "Texts.h"
+#include "WindowsLook.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/gauge.h>
 #include <wx/panel.h>
@@ -20,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -53,11 +56,32 @@ wxStaticBoxSizer* NewPageBox(wxPanel* panel)
 }
 
 // Hands the page box to its panel and fits the panel to it; that size
-// becomes the panel's minimum size (see FitPagesToPageArea for its height).
+// becomes the panel's minimum size.
 void FinishPage(wxPanel* panel, wxSizer* pageBox)
 {
     panel->SetSizer(pageBox, true);
     pageBox->SetSizeHints(panel);
+}
+
+// Breaks a page text into lines no wider than its width, so that every word
+// shows, and makes those lines its minimum height.
+void WrapToWidth(wxStaticText* text, int width)
+{
+    text->Wrap(width);
+
+    // The lines are measured with the text's own font, as GTK measures a
+    // label only once it has been on screen; the toolkit's own measure
+    // counts where it asks for more. Both toolkits end a line at a carriage
+    // return and line feed together.
+    wxString lines = text->GetLabel();
+    lines.Replace("\r\n", "\n");
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    wxCoord linesWidth, linesHeight;
+    dc.GetMultiLineTextExtent(lines, &linesWidth, &linesHeight);
+
+    text->SetMinSize(wxSize(width,
+                            std::max(linesHeight, text->GetBestSize().y)));
 }
 
 // Some pages create their texts with the words at once, others empty and
@@ -82,6 +106,7 @@ wxStaticText* NewPageText(wxPanel* panel, const char* text,
     ctrl->SetFont(font);
     if ( timing == LabelAfterFont )
         ctrl->SetLabel(label);
+    WrapToWidth(ctrl, width);
     return ctrl;
 }
 
@@ -138,6 +163,8 @@ struct MainFrame::Fonts
 
 void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
 {
+    // The layout was made for the faces that Windows gives the fonts below.
+    UseWindowsFontMetrics();
     const Fonts fonts;
 
     wxPanel* const photoPanel = BuildPhotoPanel(parent);
@@ -184,6 +211,13 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
     for ( wxPanel* page : pages )
         m_pageSizer->Add(page, 0, wxEXPAND | wxLEFT, 5);
 
+    // The window is fitted once and every page is laid out in the same page
+    // area, so the area is as tall as the tallest page.
+    int tallest = 0;
+    for ( wxPanel* page : pages )
+        tallest = std::max(tallest, page->GetMinSize().y);
+    m_pageSizer->SetMinSize(wxSize(0, tallest));
+
     // The window is fitted with the introduction as the page on view.
     for ( wxPanel* page : pages )
     {
@@ -204,10 +238,7 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
     {
         parent->SetSizer(outerSizer, true);
         if ( callFit )
-        {
             outerSizer->SetSizeHints(parent);
-            FitPagesToPageArea(pages);
-        }
     }
     else
     {
@@ -215,18 +246,6 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
         delete outerSizer;
         m_pageSizer = NULL;
     }
-}
-
-// The window is never refitted: every page is laid out in the page area
-// that the introduction gave it. Some toolkits (GTK) never size a window
-// below its minimum size, so a taller page would grow over the button bar
-// and push it out of the window; each page therefore keeps the width it
-// was fitted to and gives up its minimum height, as it would be clipped
-// to the page area where the toolkit lets a window be smaller.
-void MainFrame::FitPagesToPageArea(wxPanel* const (&pages)[10])
-{
-    for ( wxPanel* page : pages )
-        page->SetMinSize(wxSize(page->GetMinWidth(), 0));
 }
 
 wxPanel* MainFrame::BuildPhotoPanel(wxWindow* parent)
@@ -255,17 +274,21 @@ wxPanel* MainFrame::BuildButtonBar(wxWindow* parent)
                                    wxString(MakerLine[m_language]),
                                    wxDefaultPosition, wxDefaultSize, 0,
                                    wxStaticTextNameStr);
-    m_nextButton = new wxButton(bar, ID_NEXT, wxString(NextLabel[m_language]),
-                                wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, wxButtonNameStr);
-    m_cancelButton = new wxButton(bar, ID_CANCEL,
-                                  wxString(CancelLabel[m_language]),
-                                  wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, wxButtonNameStr);
-    m_prevButton = new wxButton(bar, ID_PREVIOUS,
-                                wxString(PreviousLabel[m_language]),
-                                wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, wxButtonNameStr);
+    // The buttons keep the size Windows gives them, so that the maker line
+    // keeps its width beside them.
+    m_nextButton = NewWindowsSizedButton(bar, ID_NEXT,
+                                         wxString(NextLabel[m_language]),
+                                         wxDefaultPosition, wxDefaultSize, 0,
+                                         wxDefaultValidator, wxButtonNameStr);
+    m_cancelButton = NewWindowsSizedButton(bar, ID_CANCEL,
+                                           wxString(CancelLabel[m_language]),
+                                           wxDefaultPosition, wxDefaultSize, 0,
+                                           wxDefaultValidator,
+                                           wxButtonNameStr);
+    m_prevButton = NewWindowsSizedButton(bar, ID_PREVIOUS,
+                                         wxString(PreviousLabel[m_language]),
+                                         wxDefaultPosition, wxDefaultSize, 0,
+                                         wxDefaultValidator, wxButtonNameStr);
 
     // The maker line takes the spare width, so the buttons stand at the
     // right end, in the order Previous, Next, Cancel. A horizontal box has

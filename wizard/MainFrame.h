@@ -117,7 +117,6 @@ private:
     wxPanel* BuildButtonBar(wxWindow* parent);
     wxSizer* BuildProgressGroup(wxPanel* panel, const Fonts& fonts,
                                 wxGauge*& gauge, wxTextCtrl*& log);
-    void FitPagesToPageArea(wxPanel* const (&pages)[10]);
 
     // One shortcut step: the link in folder csidl, its description and the
     // log line written when the link has been saved.

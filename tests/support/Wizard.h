@@ -6,6 +6,9 @@
 #include "MainFrame.h"
 
 #include <wx/string.h>
+#include <wx/window.h>
+
+#include <vector>
 
 namespace wxtest
 {
@@ -26,6 +29,19 @@ void Click(wxWindow* win);
 
 // Real key presses into win, which gets the focus first.
 void Type(wxWindow* win, const wxString& text);
+
+// The children of parent that are of class T, in creation order.
+template <class T>
+std::vector<T*> ChildrenOf(wxWindow* parent)
+{
+    std::vector<T*> found;
+    for ( wxWindow* child : parent->GetChildren() )
+    {
+        if ( T* const t = dynamic_cast<T*>(child) )
+            found.push_back(t);
+    }
+    return found;
+}
 
 // The page panels by page number (1 to 10); NULL for others.
 wxWindow* PagePanel(MainFrame* frame, int page);

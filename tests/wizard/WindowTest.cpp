@@ -1,4 +1,6 @@
-// The wizard window as built: texts, fonts, colours, start states and size.
+// The wizard window as built: texts, fonts, colours, start states, size,
+// and every word of every page readable at that size.
+#include "TempPrefix.h"
 #include "Texts.h"
 #include "Wizard.h"
 #include "WxTest.h"
@@ -17,6 +19,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace wxtest;
@@ -24,24 +27,26 @@ using namespace wxtest;
 namespace
 {
 
-template <class T>
-std::vector<T*> ChildrenOf(wxWindow* parent)
-{
-    std::vector<T*> found;
-    for ( wxWindow* child : parent->GetChildren() )
-    {
-        if ( T* const t = dynamic_cast<T*>(child) )
-            found.push_back(t);
-    }
-    return found;
-}
-
 std::string Utf8(const wxString& s)
 {
     return s.utf8_string();
 }
 
 const wxColour FieldColour(240, 255, 255);
+
+// Whether a text shows the words of its table entry: the entry itself, or
+// the entry broken into lines at some of its spaces.
+testing::AssertionResult ShowsWords(const std::string& words,
+                                    const std::string& label)
+{
+    bool same = label.size() == words.size();
+    for ( size_t i = 0; same && i < label.size(); ++i )
+        same = label[i] == words[i] || (label[i] == '\n' && words[i] == ' ');
+    if ( same )
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "shows \"" << label
+                                       << "\" for \"" << words << "\"";
+}
 
 class WindowTest : public testing::Test
 {
@@ -137,6 +142,7 @@ TEST_F(WindowTest, ButtonsCarryTheirIdsAndLabels)
 
 // Every static text of every page, in creation order: its words, whether
 // it is the title (15 pt upright) or body text (11 pt italic), its width.
+// A text wider than its width is broken into lines at its spaces.
 TEST_F(WindowTest, PageTextsHaveTheirWordsFontsAndWidths)
 {
     struct Text { const char* words; bool title; int width; };
@@ -181,7 +187,7 @@ TEST_F(WindowTest, PageTextsHaveTheirWordsFontsAndWidths)
             const Text& want = page.texts[i];
             SCOPED_TRACE(testing::Message() << "page " << page.page
                                             << ", text " << i);
-            EXPECT_EQ(want.words, Utf8(texts[i]->GetLabel()));
+            EXPECT_TRUE(ShowsWords(want.words, Utf8(texts[i]->GetLabel())));
             EXPECT_EQ(want.width, texts[i]->GetSize().x);
 
             const wxFont font = texts[i]->GetFont();
@@ -203,6 +209,35 @@ TEST_F(WindowTest, MakerLineKeepsTheDefaultFontOnTwoLines)
     for ( wxWindow* button : { m_frame->m_prevButton, m_frame->m_nextButton,
                                m_frame->m_cancelButton } )
         EXPECT_EQ(*wxNORMAL_FONT, button->GetFont());
+}
+
+// Where the toolkit leaves the face to the host, the wizard's process gets
+// faces with Windows' metrics: Liberation Serif (Times New Roman's) for the
+// Roman family and Liberation Sans (Arial's) for the default font.
+TEST_F(WindowTest, FacesLeftToTheHostHaveWindowsMetrics)
+{
+#ifdef __WXMSW__
+    GTEST_SKIP() << "on Windows the faces are the platform's own";
+#endif
+    const std::vector<wxStaticText*> texts =
+        ChildrenOf<wxStaticText>(m_frame->m_introPanel);
+    struct Case { wxWindow* ctrl; const char* face; };
+    const Case cases[] =
+    {
+        { texts.at(0), "Liberation Serif" },
+        { texts.at(1), "Liberation Serif" },
+        { m_frame->m_makerText, "Liberation Sans" },
+    };
+    for ( const Case& c : cases )
+    {
+        wxFont named = c.ctrl->GetFont();
+        ASSERT_TRUE(named.SetFaceName(c.face)) << c.face;
+        wxSize asMade, asNamed;
+        c.ctrl->GetTextExtent(IntroText[0], &asMade.x, &asMade.y);
+        c.ctrl->GetTextExtent(IntroText[0], &asNamed.x, &asNamed.y, NULL,
+                              NULL, &named);
+        EXPECT_EQ(asNamed, asMade) << c.face;
+    }
 }
 
 TEST_F(WindowTest, LicenceShowsTheDutchAgreementReadOnly)
@@ -330,7 +365,8 @@ TEST_F(BuildControlsTest, FlagsDecideSizerAndFit)
     }
 }
 
-// The window as the user sees it, on screen.
+// The window as the user sees it, on screen. Pages 6 and 7 run the install
+// and the uninstall in a temporary prefix.
 class ShownWindowTest : public testing::Test
 {
 protected:
@@ -347,40 +383,123 @@ protected:
     }
     void TearDown() override { CloseWizard(m_frame); }
 
-    // The size the window fits with the introduction page on view, as the
-    // toolkit measures it now that every font is realised.
-    wxSize FittedWithIntroduction()
+    // Puts a page on view as the page flow does. Shown in page order, the
+    // pages have the bar's buttons as the two roads leave them.
+    void PutOnView(int page)
     {
-        const int page = m_frame->m_page;
-        m_frame->ShowPage(2);
-        const wxSize fitted =
-            m_frame->GetSizer()->ComputeFittingWindowSize(m_frame);
         m_frame->ShowPage(page);
-        return fitted;
+        Settle(50);
     }
 
+    TempPrefix m_prefix;
     MainFrame* m_frame;
     wxSize m_builtSize;
     wxSize m_builtMinSize;
 };
 
-TEST_F(ShownWindowTest, KeepsItsFittedSizeFromConstructionOn)
+// What a window needs for its content as the toolkit measures it now,
+// whatever minimum size it was given.
+wxSize NaturalSize(wxWindow* win)
 {
-    const wxSize fitted = FittedWithIntroduction();
-    EXPECT_EQ(fitted, m_builtSize);
-    EXPECT_EQ(fitted, m_builtMinSize);
-    EXPECT_EQ(fitted, m_frame->GetSize());
-    EXPECT_EQ(fitted, m_frame->GetMinSize());
+    const wxSize min = win->GetMinSize();
+    win->SetMinSize(wxDefaultSize);
+    win->InvalidateBestSize();
+    const wxSize natural = win->GetBestSize();
+    win->SetMinSize(min);
+    win->InvalidateBestSize();
+    return natural;
+}
+
+// What a page panel needs for its content, every control measured anew.
+wxSize ContentSize(wxWindow* panel)
+{
+    for ( wxWindow* child : panel->GetChildren() )
+        child->InvalidateBestSize();
+    return panel->GetSizer()->GetMinSize();
+}
+
+TEST_F(ShownWindowTest, IsFittedOnceToHoldTheTallestPage)
+{
+    EXPECT_EQ(m_builtSize, m_builtMinSize);
+    EXPECT_EQ(m_builtSize, m_frame->GetSize());
+    EXPECT_EQ(m_builtMinSize, m_frame->GetMinSize());
     EXPECT_NE(wxSize(200, 100), m_frame->GetSize());
 
-    // Pages larger than the introduction are laid out in the same space.
-    // (6 and 7 would run the install and the uninstall.)
-    for ( int page : { 1, 3, 4, 5, 8, 9, 10, 2 } )
+    // Every page is laid out in the same page area, which holds every
+    // page's content and is no taller than the tallest page needs.
+    int tallest = 0;
+    for ( int page = 1; page <= 10; ++page )
     {
-        m_frame->ShowPage(page);
-        Settle(20);
-        EXPECT_EQ(fitted, m_frame->GetSize()) << "page " << page;
+        PutOnView(page);
+        SCOPED_TRACE(testing::Message() << "page " << page);
         EXPECT_EQ(page, PageOnView(m_frame));
+        EXPECT_EQ(m_builtSize, m_frame->GetSize());
+        EXPECT_EQ(m_frame->GetSizer()->ComputeFittingWindowSize(m_frame),
+                  m_frame->GetSize());
+
+        wxWindow* const panel = PagePanel(m_frame, page);
+        const wxSize content = ContentSize(panel);
+        EXPECT_LE(content.x, panel->GetSize().x);
+        EXPECT_LE(content.y, panel->GetSize().y);
+        tallest = std::max(tallest, content.y);
+    }
+    EXPECT_EQ(tallest, m_frame->m_introPanel->GetSize().y);
+}
+
+// Each static text of each page, and the maker line beside the buttons of
+// that page, inside its box and the window, with room for all its lines.
+TEST_F(ShownWindowTest, EveryTextOfEveryPageShowsWhole)
+{
+    const wxRect window(m_frame->ClientToScreen(wxPoint(0, 0)),
+                        m_frame->GetClientSize());
+    for ( int page = 1; page <= 10; ++page )
+    {
+        PutOnView(page);
+        std::vector<wxStaticText*> texts =
+            ChildrenOf<wxStaticText>(PagePanel(m_frame, page));
+        texts.push_back(m_frame->m_makerText);
+        for ( wxStaticText* text : texts )
+        {
+            SCOPED_TRACE(testing::Message() << "page " << page << ", \""
+                                            << Utf8(text->GetLabel()) << "\"");
+            ASSERT_TRUE(text->IsShownOnScreen());
+            const wxRect rect = text->GetScreenRect();
+
+            // Laid out at its width, the text breaks into no more lines
+            // than it has room for.
+            const wxSize natural = NaturalSize(text);
+            EXPECT_LE(natural.x, rect.width);
+            EXPECT_LE(natural.y, rect.height);
+
+            // The captionless frame of the page or of the button bar, made
+            // last on its panel.
+            const wxRect box =
+                ChildrenOf<wxStaticBox>(text->GetParent()).back()
+                    ->GetScreenRect();
+            EXPECT_TRUE(box.Contains(rect));
+            EXPECT_TRUE(window.Contains(rect));
+        }
+    }
+}
+
+// Whatever the Next button says, the Dutch labels all fit Windows'
+// standard button, so the bar keeps its layout from page to page.
+TEST_F(ShownWindowTest, BarButtonsHaveWindowsStandardSize)
+{
+    const wxSize standard = m_frame->FromDIP(wxSize(75, 23));
+    for ( int page = 1; page <= 10; ++page )
+    {
+        PutOnView(page);
+        for ( wxButton* button : { m_frame->m_prevButton,
+                                   m_frame->m_nextButton,
+                                   m_frame->m_cancelButton } )
+        {
+            if ( button->IsShown() )
+            {
+                EXPECT_EQ(standard, button->GetSize())
+                    << "page " << page << ", " << Utf8(button->GetLabel());
+            }
+        }
     }
 }
 
