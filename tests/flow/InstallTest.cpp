@@ -57,6 +57,15 @@ protected:
         ASSERT_EQ(6, m_frame->m_page);
     }
 
+    // Next leads to the page that says the install did not complete, with
+    // the reasons in its log.
+    void ExpectNotCompleted(const std::string& reasons)
+    {
+        EXPECT_EQ(reasons, FailedLog());
+        Next();
+        ExpectView(9, false, false, "Beeindigen");
+    }
+
     void ExpectGauge(int value, int range)
     {
         EXPECT_EQ(range, m_frame->m_installGauge->GetRange());
@@ -168,11 +177,14 @@ TEST_F(Install, AProgramFileThatCannotBeWrittenStaysAsItWas)
         EXPECT_FALSE(errors.Messages().empty()) << "the user was not told";
     }
 
-    EXPECT_EQ(std::string(FolderExists) + DesktopLinked + Done, InstallLog());
+    // No shortcut to a program that is not there, and no done line.
+    EXPECT_EQ(FolderExists, InstallLog());
     ExpectGauge(2, 3);
     EXPECT_TRUE(IsFolder(ProgramFile));
+    EXPECT_FALSE(fs::exists(Host(DesktopLink())));
     EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" },
               FolderContent(Host(ProductFolder)));
+    ExpectNotCompleted("File not copied : VELDRIX-103.exe\r\n");
 }
 
 TEST_F(Install, AShortWriteLeavesTheEarlierProgramWhole)
@@ -200,12 +212,13 @@ TEST_F(Install, AShortWriteLeavesTheEarlierProgramWhole)
     setrlimit(RLIMIT_FSIZE, &savedLimit);
     sigaction(SIGXFSZ, &saved, NULL);
 
-    EXPECT_EQ(std::string(FolderExists) + StartMenuLinked + Done,
-              InstallLog());
+    EXPECT_EQ(FolderExists, InstallLog());
     ExpectGauge(2, 3);
     EXPECT_EQ(earlier, Read(ProgramFile));
+    EXPECT_FALSE(fs::exists(Host(StartMenuLink())));
     EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" },
               FolderContent(Host(ProductFolder)));
+    ExpectNotCompleted("File not copied : VELDRIX-103.exe\r\n");
 }
 
 TEST_F(Install, IntoTheRootOfADrive)

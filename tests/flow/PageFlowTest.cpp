@@ -200,16 +200,21 @@ TEST_F(Road, BrowseAlwaysStartsAtTheDefaultFolder)
     Browse();
     EXPECT_EQ("d:\\Elsewhere", m_frame->m_folderCtrl->GetValue());
 
+    // Without the folder of "c:\Program Files" the dialog gets the path as
+    // it stands.
+    m_prefix.RemoveFolder("C:\\Program Files");
     AnswerBrowse(wxID_OK, "c:\\");
     Browse();
     EXPECT_EQ("c:\\", m_frame->m_folderCtrl->GetValue());
 
     ASSERT_EQ(3u, m_browseCalls.size());
-    for ( const FolderDialogCall& call : m_browseCalls )
+    const std::string hostDefault = m_prefix.Prefix() + "/dosdevices/c:/Program Files";
+    const std::string defaults[] = { hostDefault, hostDefault, "c:\\Program Files" };
+    for ( std::size_t i = 0; i < m_browseCalls.size(); ++i )
     {
-        EXPECT_EQ("Choose a directory", call.message);
-        EXPECT_EQ("c:\\Program Files", call.defaultPath);
-        EXPECT_EQ(wxDD_DEFAULT_STYLE, call.style);
+        EXPECT_EQ("Choose a directory", m_browseCalls[i].message);
+        EXPECT_EQ(defaults[i], m_browseCalls[i].defaultPath.utf8_string());
+        EXPECT_EQ(wxDD_DEFAULT_STYLE, m_browseCalls[i].style);
     }
 
     // Only Browse reaches the dialog; it moves no page.

@@ -66,7 +66,7 @@ std::vector<std::u16string> Strings(const Bytes& b)
 TEST(LinkFormat, SmallLinkByteForByte)
 {
     lnk::LinkProperties link;
-    link.target = "C:\\a\\bc.exe";
+    link.target = u"C:\\a\\bc.exe";
     link.description = std::u16string(1, u'd');
 
     const Bytes expected = {
@@ -147,7 +147,7 @@ TEST(LinkFormat, HeaderNumbers)
     for ( const auto& c : cases )
     {
         lnk::LinkProperties link;
-        link.target = "C:\\x.exe";
+        link.target = u"C:\\x.exe";
         link.iconIndex = c.iconIndex;
         link.showCommand = c.showCommand;
         const Bytes b = Build(link);
@@ -161,7 +161,7 @@ TEST(LinkFormat, HeaderNumbers)
 TEST(LinkFormat, TargetItems)
 {
     lnk::LinkProperties link;
-    link.target = "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
+    link.target = u"C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
     const Bytes b = Build(link);
 
     std::size_t at = HEADER_SIZE + 2 + 20 + 25;
@@ -220,9 +220,9 @@ TEST(LinkFormat, SizesAtTheLimit)
     lnk::LinkProperties longString;
     longString.arguments = std::u16string(0x10000, u'a');
     lnk::LinkProperties deepTarget;
-    deepTarget.target = "C:";
+    deepTarget.target = u"C:";
     for ( int i = 0; i < 4000; ++i )
-        deepTarget.target += "\\ab";
+        deepTarget.target += u"\\ab";
 
     for ( const lnk::LinkProperties& link : { longString, deepTarget } )
     {
