@@ -38,7 +38,9 @@ HostFile Split(const wxString& hostPath)
 }
 
 // A new temporary beside the file, open for writing and locked; -1 with
-// errno on failure.
+// errno on failure. The lock is taken at once: a remover that comes
+// between the two calls deletes a file this writer then fails to rename,
+// and that failure is reported like any other.
 int OpenTemporary(const HostFile& file, std::string& temporary)
 {
     static unsigned long s_count = 0;
@@ -127,16 +129,21 @@ unsigned long ReplaceFileWhole(const wxString& hostPath, const void* data,
     const int fd = OpenTemporary(Split(hostPath), temporary);
     if ( fd < 0 )
         return errno;
+    // The lock lives as long as any descriptor of the file: this one keeps
+    // it over the rename, after the writing one has been closed.
+    const int lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
 
     // Closed before the rename: a failure that only closing reports (on a
     // network file system, say) must keep the file as it was.
-    int error = WriteAll(fd, data, size) ? 0 : errno;
+    int error = lock >= 0 && WriteAll(fd, data, size) ? 0 : errno;
     if ( close(fd) != 0 && error == 0 )
         error = errno;
     if ( error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0 )
         error = errno;
     if ( error != 0 )
         unlink(temporary.c_str());
+    if ( lock >= 0 )
+        close(lock);
     return static_cast<unsigned long>(error);
 }
 

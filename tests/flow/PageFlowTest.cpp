@@ -13,6 +13,9 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
 using namespace wxtest;
 
 namespace
@@ -219,4 +222,29 @@ TEST_F(Road, BrowseAlwaysStartsAtTheDefaultFolder)
 
     // Only Browse reaches the dialog; it moves no page.
     EXPECT_EQ(5, m_frame->m_page);
+}
+
+// The field shows the Windows path Wine gives the chosen folder; a folder
+// that no Windows path can name is refused with a message, never taken for
+// another one, and the field keeps its folder.
+TEST_F(Road, BrowseShowsWindowsPathsOnly)
+{
+    GoToOptions();
+    fs::create_directory(m_prefix.DriveC() + "/Apps");
+    AnswerBrowse(wxID_OK, wxString::FromUTF8(m_prefix.DriveC() + "/Apps"));
+    Browse();
+    EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue());
+
+    for ( const char* name : { "/a\\b", "/a|b", "/dot." } )
+    {
+        const std::string folder = m_prefix.Home() + name;
+        fs::create_directory(folder);
+        AnswerBrowse(wxID_OK, wxString::FromUTF8(folder));
+        {
+            ExpectLogErrors errors;
+            Browse();
+            EXPECT_EQ(1u, errors.Messages().size()) << name;
+        }
+        EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue()) << name;
+    }
 }
