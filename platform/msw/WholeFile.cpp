@@ -64,11 +64,27 @@ DWORD WriteAll(HANDLE handle, const void* data, std::size_t size)
     return 0;
 }
 
+// Why the file at path is not to be replaced, or 0: a read-only file or a
+// folder. Windows refuses both when the temporary is moved; asking first
+// spares the write, and holds where a layer in between would not refuse.
+DWORD Refusal(const wxString& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.wc_str());
+    if ( attributes == INVALID_FILE_ATTRIBUTES )
+        return 0;
+    if ( attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY) )
+        return ERROR_ACCESS_DENIED;
+    return 0;
+}
+
 } // namespace
 
 unsigned long ReplaceFileWhole(const wxString& hostPath, const void* data,
                                std::size_t size)
 {
+    if ( const DWORD refusal = Refusal(hostPath) )
+        return refusal;
+
     wxString temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     DWORD error = CreateTemporary(Split(hostPath), handle, temporary);
@@ -78,7 +94,7 @@ unsigned long ReplaceFileWhole(const wxString& hostPath, const void* data,
     error = WriteAll(handle, data, size);
     if ( !CloseHandle(handle) && error == 0 )
         error = GetLastError();
-    // Refused for a read-only file or a folder, as for one in use.
+    // Refused for a file in use, say.
     if ( error == 0
          && !MoveFileExW(temporary.wc_str(), hostPath.wc_str(), MOVEFILE_REPLACE_EXISTING) )
         error = GetLastError();
