@@ -7,14 +7,18 @@
 #include "Payload.h"
 #include "Shortcut.h"
 #include "Texts.h"
+#include "WholeFile.h"
 #include "WinShell.h"
 
 #include <wx/checkbox.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -24,33 +28,16 @@ void GaugeStep(wxGauge* gauge)
     gauge->SetValue(gauge->GetValue() + 1);
 }
 
-// Writes data as the file at path in one write, through a temporary file
-// beside it that then takes the file's place: the file afterwards holds
-// either all of data or whatever it held before. The toolkit's log tells
-// the user what failed.
-bool WriteWholeFile(const wxString& path, const void* data, size_t size)
+// The 8-bit forms of paths for the shell's calls; false when the ANSI code
+// page cannot hold one of them.
+bool AllToAnsi(std::initializer_list<std::pair<const wxString*, std::string*>> paths)
 {
-    const wxString temporary = path + ".tmp";
-
-    wxFile file;
-    if ( !file.Create(temporary, true, wxS_DEFAULT) )
-        return false;
-
-    // A short write (a full disk, say) is no error to the file class.
-    const bool whole = file.Write(data, size) == size;
-    const bool closed = file.Close();
-    if ( !whole )
-        wxLogError("Can't write the file '%s'", path);
-    else if ( closed )
+    for ( const auto& path : paths )
     {
-        if ( MoveFileExA(temporary.mb_str(), path.mb_str(),
-                         MOVEFILE_REPLACE_EXISTING) )
-            return true;
-        wxLogSysError("Can't write the file '%s'", path);
+        if ( !ToAnsi(*path.first, *path.second) )
+            return false;
     }
-
-    wxRemoveFile(temporary);
-    return false;
+    return true;
 }
 
 } // namespace
@@ -58,6 +45,7 @@ bool WriteWholeFile(const wxString& path, const void* data, size_t size)
 void MainFrame::RunInstall()
 {
     m_installLog->Clear();
+    m_failedLog->Clear();
 
     // One unit for the folder, one for the program file, one a shortcut.
     m_installGauge->SetValue(0);
@@ -67,44 +55,81 @@ void MainFrame::RunInstall()
     if ( m_startMenuCheck->GetValue() )
         m_installGauge->SetRange(m_installGauge->GetRange() + 1);
 
-    // No step depends on the outcome of an earlier one.
-    MakeInstallFolder();
-    CopyProgramFile();
+    // The program file is written even when the folder step failed; a
+    // shortcut is made only to a program that is there, and a shortcut step
+    // counts on the gauge either way.
+    const bool folderMade = MakeInstallFolder();
+    const bool programInPlace = CopyProgramFile();
     if ( m_desktopCheck->GetValue() )
-        CreateDesktopShortcut();
+    {
+        if ( programInPlace )
+            CreateDesktopShortcut();
+        else
+            GaugeStep(m_installGauge);
+    }
     if ( m_startMenuCheck->GetValue() )
-        CreateStartMenuShortcut();
+    {
+        if ( programInPlace )
+            CreateStartMenuShortcut();
+        else
+            GaugeStep(m_installGauge);
+    }
 
-    m_installLog->AppendText(wxString(InstallDoneLine[m_language]));
+    if ( programInPlace )
+    {
+        m_installLog->AppendText(wxString(InstallDoneLine[m_language]));
+        return;
+    }
+
+    // Not installed: the page that says so lists why.
+    if ( !folderMade )
+        m_failedLog->AppendText("Directory VELDRIX-103 not created \r\n");
+    m_failedLog->AppendText("File not copied : VELDRIX-103.exe\r\n");
 }
 
-void MainFrame::MakeInstallFolder()
+bool MainFrame::MakeInstallFolder()
 {
     const wxString folder = m_folderCtrl->GetValue() + PRODUCT_FOLDER_PIECE;
     const wxString hostFolder = HostPath(folder);
 
     // The base folder was checked before the run, so one level is enough.
+    bool inPlace = true;
+    std::string ansiFolder;
     if ( wxDirExists(hostFolder) )
         m_installLog->AppendText("Directory VELDRIX-103 already exists \r\n");
-    else if ( _mkdir(hostFolder.mb_str()) == 0 )
+    else if ( ToAnsi(hostFolder, ansiFolder) && _mkdir(ansiFolder.c_str()) == 0 )
         m_installLog->AppendText("Directory VELDRIX-103 created \r\n");
+    else
+        inPlace = false;
 
     GaugeStep(m_installGauge);
+    return inPlace;
 }
 
-void MainFrame::CopyProgramFile()
+bool MainFrame::CopyProgramFile()
 {
     // Only this step drops a trailing separator, as a drive root has one.
     wxString base = m_folderCtrl->GetValue();
     if ( base.EndsWith("\\") )
         base.RemoveLast();
     const wxString path = base + PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
+    const wxString hostPath = HostPath(path);
 
-    if ( WriteWholeFile(HostPath(path), PayloadData(), PayloadSize()) )
+    // A run that was ended in mid-write left its temporary behind, which
+    // would keep the folder from being removed.
+    RemoveStaleTemporaries(hostPath);
+
+    const unsigned long error =
+        ReplaceFileWhole(hostPath, PayloadData(), PayloadSize());
+    if ( error != 0 )
     {
-        m_installLog->AppendText("File copied : VELDRIX-103.exe\r\n");
-        GaugeStep(m_installGauge);
+        wxLogSysError(static_cast<long>(error), "Can't write the file '%s'", path);
+        return false;
     }
+
+    m_installLog->AppendText("File copied : VELDRIX-103.exe\r\n");
+    GaugeStep(m_installGauge);
+    return true;
 }
 
 void MainFrame::CreateDesktopShortcut()
@@ -128,13 +153,18 @@ void MainFrame::CreateShortcutStep(int csidl, const char* description,
 
     // Without its special folder the link would land at the root of the
     // current drive: that shortcut is not made.
+    // A path that the ANSI code page cannot hold cannot be handed over:
+    // that shortcut is not made either.
     const wxString linkFolder = SpecialFolderPath(csidl);
-    if ( !linkFolder.empty() )
+    const wxString link = linkFolder + LINK_FILE_PIECE;
+    std::string ansiProgram, ansiLink, ansiFolder;
+    if ( !linkFolder.empty()
+         && AllToAnsi({ { &program, &ansiProgram }, { &link, &ansiLink },
+                        { &folder, &ansiFolder } }) )
     {
-        const wxString link = linkFolder + LINK_FILE_PIECE;
         const HRESULT result =
-            CreateShortcut(program.mb_str(), "", link.mb_str(), description,
-                           SW_SHOWNORMAL, folder.mb_str(), program.mb_str(),
+            CreateShortcut(ansiProgram.c_str(), "", ansiLink.c_str(), description,
+                           SW_SHOWNORMAL, ansiFolder.c_str(), ansiProgram.c_str(),
                            0);
         if ( SUCCEEDED(result) )
             m_installLog->AppendText(doneLine);

@@ -3,8 +3,6 @@
 
 #include "WinShell.h"
 
-#include <wx/strconv.h>
-
 namespace
 {
 
@@ -33,6 +31,7 @@ wxString MainFrame::SpecialFolderPath(int csidl)
     if ( !found )
         return wxString();
 
-    // The shell answers in the ANSI code page, which is the C library's.
-    return wxString(path, wxConvLibc);
+    // The shell answers in the ANSI code page, whatever the C library's
+    // locale.
+    return FromAnsi(path);
 }

@@ -57,9 +57,13 @@ public:
     // cannot give it.
     wxString SpecialFolderPath(int csidl);
 
+    // Runs the install; when the program file could not be put in place it
+    // makes no shortcut to it and lists the reasons in m_failedLog instead
+    // of closing the log with the done line.
     void RunInstall();
-    void MakeInstallFolder();
-    void CopyProgramFile();
+    // Each true when its folder or file is in place afterwards.
+    bool MakeInstallFolder();
+    bool CopyProgramFile();
     void CreateDesktopShortcut();
     void CreateStartMenuShortcut();
 

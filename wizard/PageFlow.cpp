@@ -1,16 +1,20 @@
 // The wizard's pages as a state machine: ShowPage and the four buttons.
 //
 //   install:   1 choice, 2 introduction, 4 licence, 5 options,
-//              6 progress, 8 finished (9 when the targets are missing)
+//              6 progress, 8 finished (9 when the targets are missing or
+//              the program file could not be put in place)
 //   uninstall: 1 choice, 3 confirmation, 7 progress, 10 finished
 #include "MainFrame.h"
 
 #include "FolderDialog.h"
 #include "Texts.h"
+#include "WinShell.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -136,7 +140,8 @@ void MainFrame::OnNext(wxCommandEvent& WXUNUSED(event))
             break;
 
         case 6:
-            m_page = 8;
+            // An install that did not complete has listed why.
+            m_page = m_failedLog->IsEmpty() ? 8 : 9;
             break;
 
         case 7:
@@ -188,13 +193,25 @@ void MainFrame::OnCancel(wxCommandEvent& WXUNUSED(event))
 
 void MainFrame::OnBrowse(wxCommandEvent& WXUNUSED(event))
 {
-    // Always starts at the default folder, whatever the field holds.
+    // Always starts at the default folder, whatever the field holds: on a
+    // host with other paths, at the folder that stands for it.
+    const wxString defaultFolder = "c:\\Program Files";
+    const wxString hostDefault = HostPath(defaultFolder);
     const FolderChoice choice =
-        ShowFolderDialog(this, "Choose a directory", "c:\\Program Files",
+        ShowFolderDialog(this, "Choose a directory",
+                         wxDirExists(hostDefault) ? hostDefault : defaultFolder,
                          wxDD_DEFAULT_STYLE);
-    if ( choice.result == wxID_OK )
+    if ( choice.result != wxID_OK )
+        return;
+
+    // The field, the logs and the shortcuts speak of Windows paths only.
+    wxString folder;
+    if ( !WindowsPath(choice.path, folder) )
     {
-        m_folderCtrl->Clear();
-        m_folderCtrl->WriteText(choice.path);
+        wxLogError("The folder '%s' has a name that Windows cannot use.",
+                   choice.path);
+        return;
     }
+    m_folderCtrl->Clear();
+    m_folderCtrl->WriteText(folder);
 }

@@ -1,6 +1,9 @@
 // The ANSI code page of this host is UTF-8; the shell's wide strings are
 // UTF-16.
 #include "CodePage.h"
+#include "WinShell.h"
+
+#include <wx/module.h>
 
 #include <cstring>
 
@@ -74,10 +77,57 @@ void AppendUtf16(std::u16string& out, char32_t c)
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// Once the toolkit has chosen its conversion of file names (the locale's),
+// the toolkit's file functions take this host's instead, so that they and
+// the stand-ins name the same files.
+class HostNamesModule : public wxModule
+{
+public:
+    bool OnInit() override
+    {
+        m_saved = wxConvFileName;
+        wxConvFileName = const_cast<wxMBConv*>(&codepage::HostConv());
+        return true;
+    }
+
+    void OnExit() override
+    {
+        wxConvFileName = m_saved;
+    }
+
+private:
+    wxMBConv* m_saved = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(HostNamesModule);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(HostNamesModule, wxModule);
+
 } // namespace
 
 namespace codepage
 {
+
+const wxMBConv& HostConv()
+{
+    static const wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return conv;
+}
+
+std::string HostName(const wxString& name)
+{
+    std::string bytes;
+    ToAnsi(name, bytes);
+    return bytes;
+}
+
+std::u16string ToUtf16(const wxString& text)
+{
+    std::u16string out;
+    for ( wxUniChar c : text )
+        AppendUtf16(out, c.GetValue());
+    return out;
+}
 
 std::u16string AnsiToUtf16(const char* text, std::size_t size)
 {
@@ -124,6 +174,20 @@ void SetLastError(DWORD error)
 }
 
 } // namespace codepage
+
+bool ToAnsi(const wxString& text, std::string& ansi)
+{
+    const wxScopedCharBuffer bytes = text.mb_str(codepage::HostConv());
+    if ( bytes.length() == 0 && !text.empty() )
+        return false;
+    ansi.assign(bytes.data(), bytes.length());
+    return true;
+}
+
+wxString FromAnsi(const char* ansi)
+{
+    return wxString(ansi, codepage::HostConv());
+}
 
 DWORD GetLastError()
 {

@@ -31,13 +31,74 @@ const std::uint8_t DIRECTORY_ITEM_CLASS = 0x31;
 const std::uint8_t FILE_ITEM_CLASS = 0x32;
 const std::uint16_t DIRECTORY_ATTRIBUTE = 0x10;
 
+// The extension of a file entry that carries its long name in UTF-16, in
+// the form Windows XP writes it.
+const std::uint32_t FILE_ENTRY_EXTENSION = 0xBEEF0004;
+const std::uint16_t FILE_ENTRY_EXTENSION_VERSION = 3;
+const std::uint16_t FILE_ENTRY_EXTENSION_IDENTIFIER = 0x14;
+// Everything but the name's UTF-16 units; its terminator is counted.
+const std::size_t FILE_ENTRY_EXTENSION_FIXED_SIZE = 24;
+
 const std::uint32_t LINK_INFO_HEADER_SIZE = 0x1C;
+// With the offsets of the UTF-16 local base path and common path suffix.
+const std::uint32_t LINK_INFO_UNICODE_HEADER_SIZE = 0x24;
 const std::uint32_t VOLUME_ID_AND_LOCAL_BASE_PATH = 1;
 const std::uint32_t VOLUME_ID_SIZE = 0x11;
 const std::uint32_t DRIVE_FIXED = 3;
 const std::uint32_t VOLUME_LABEL_OFFSET = 0x10;
 
 const std::size_t MAX_U16 = 0xFFFF;
+
+// Characters 0x80 to 0x9F of Windows-1252; 0 where it has none. The rest of
+// the code page's upper half is Latin-1.
+const char16_t WINDOWS_1252_HIGH[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178
+};
+
+// The byte of c in Windows-1252, or 0 when the code page lacks it.
+char Windows1252(char16_t c)
+{
+    if ( c < 0x80 || (c >= 0xA0 && c <= 0xFF) )
+        return static_cast<char>(c);
+    for ( std::size_t i = 0; c != 0 && i < sizeof(WINDOWS_1252_HIGH) / sizeof(char16_t); ++i )
+    {
+        if ( WINDOWS_1252_HIGH[i] == c )
+            return static_cast<char>(0x80 + i);
+    }
+    return 0;
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The 8-bit form of text, with '?' for each character the code page lacks.
+std::string AnsiOf(const std::u16string& text)
+{
+    std::string ansi;
+    for ( std::size_t i = 0; i < text.size(); ++i )
+    {
+        const char byte = Windows1252(text[i]);
+        ansi += byte != 0 ? byte : '?';
+        if ( IsHighSurrogate(text[i]) && i + 1 < text.size()
+             && IsLowSurrogate(text[i + 1]) )
+            ++i;
+    }
+    return ansi;
+}
+
+// Plain ASCII reads the same in every code page: no UTF-16 form is needed.
+bool IsAscii(const std::u16string& text)
+{
+    for ( char16_t c : text )
+    {
+        if ( c >= 0x80 )
+            return false;
+    }
+    return true;
+}
 
 class ByteWriter
 {
@@ -68,6 +129,14 @@ public:
         m_out.insert(m_out.end(), s.begin(), s.end());
     }
 
+    // UTF-16 units and the terminator.
+    void WideText(const std::u16string& s)
+    {
+        for ( char16_t c : s )
+            U16(c);
+        U16(0);
+    }
+
     void Zeros(std::size_t count) { m_out.insert(m_out.end(), count, 0); }
 
 private:
@@ -75,15 +144,15 @@ private:
 };
 
 // The components after the volume ("C:\"), in order.
-std::vector<std::string> TargetComponents(const std::string& target)
+std::vector<std::u16string> TargetComponents(const std::u16string& target)
 {
-    std::vector<std::string> parts;
+    std::vector<std::u16string> parts;
     const std::size_t volumeLength = 3;
     std::size_t start = volumeLength;
     while ( start < target.size() )
     {
-        std::size_t end = target.find('\\', start);
-        if ( end == std::string::npos )
+        std::size_t end = target.find(u'\\', start);
+        if ( end == std::u16string::npos )
             end = target.size();
         parts.push_back(target.substr(start, end - start));
         start = end + 1;
@@ -91,23 +160,35 @@ std::vector<std::string> TargetComponents(const std::string& target)
     return parts;
 }
 
-// Name and NUL, padded so that every item keeps an even size.
-std::size_t FileItemSize(const std::string& name)
+// The 8-bit name and NUL, padded so that every item keeps an even size.
+std::size_t FileItemNameEnd(const std::u16string& name)
 {
-    const std::size_t size = FILE_ITEM_HEADER_SIZE + name.size() + 1;
+    const std::size_t size = FILE_ITEM_HEADER_SIZE + AnsiOf(name).size() + 1;
     return size + (size & 1);
 }
 
+std::size_t FileEntryExtensionSize(const std::u16string& name)
+{
+    return FILE_ENTRY_EXTENSION_FIXED_SIZE + 2 * name.size();
+}
+
+// A name that is not plain ASCII is followed by its UTF-16 form.
+std::size_t FileItemSize(const std::u16string& name)
+{
+    return FileItemNameEnd(name)
+           + (IsAscii(name) ? 0 : FileEntryExtensionSize(name));
+}
+
 // The item-ID list's size field: its items and the 2-byte terminator.
-std::size_t IdListSize(const std::vector<std::string>& parts)
+std::size_t IdListSize(const std::vector<std::u16string>& parts)
 {
     std::size_t size = sizeof(MY_COMPUTER_ITEM) + VOLUME_ITEM_SIZE + 2;
-    for ( const std::string& part : parts )
+    for ( const std::u16string& part : parts )
         size += FileItemSize(part);
     return size;
 }
 
-bool Fits(const LinkProperties& link, const std::vector<std::string>& parts)
+bool Fits(const LinkProperties& link, const std::vector<std::u16string>& parts)
 {
     if ( !link.target.empty() && IdListSize(parts) > MAX_U16 )
         return false;
@@ -150,28 +231,41 @@ void WriteHeader(ByteWriter& w, const LinkProperties& link)
     w.Zeros(2 + 4 + 4);
 }
 
-void WriteFileItem(ByteWriter& w, const std::string& name, bool isFile)
+void WriteFileItem(ByteWriter& w, const std::u16string& name, bool isFile)
 {
-    const std::size_t size = FileItemSize(name);
-    w.U16(static_cast<std::uint16_t>(size));
+    const std::string ansi = AnsiOf(name);
+    const std::size_t nameEnd = FileItemNameEnd(name);
+    w.U16(static_cast<std::uint16_t>(FileItemSize(name)));
     w.U8(isFile ? FILE_ITEM_CLASS : DIRECTORY_ITEM_CLASS);
     w.U8(0);
     w.U32(0); // file size
     w.U32(0); // FAT date and time
     w.U16(isFile ? 0 : DIRECTORY_ATTRIBUTE);
-    w.Text(name);
-    w.Zeros(size - FILE_ITEM_HEADER_SIZE - name.size());
+    w.Text(ansi);
+    w.Zeros(nameEnd - FILE_ITEM_HEADER_SIZE - ansi.size());
+    if ( IsAscii(name) )
+        return;
+
+    w.U16(static_cast<std::uint16_t>(FileEntryExtensionSize(name)));
+    w.U16(FILE_ENTRY_EXTENSION_VERSION);
+    w.U32(FILE_ENTRY_EXTENSION);
+    w.U32(0); // creation date and time
+    w.U32(0); // last access date and time
+    w.U16(FILE_ENTRY_EXTENSION_IDENTIFIER);
+    w.U16(0); // no localised name
+    w.WideText(name);
+    w.U16(static_cast<std::uint16_t>(nameEnd)); // where the extension starts
 }
 
 void WriteIdList(ByteWriter& w, const LinkProperties& link,
-                 const std::vector<std::string>& parts)
+                 const std::vector<std::u16string>& parts)
 {
     w.U16(static_cast<std::uint16_t>(IdListSize(parts)));
     w.Bytes(MY_COMPUTER_ITEM, sizeof(MY_COMPUTER_ITEM));
 
     w.U16(VOLUME_ITEM_SIZE);
     w.U8(VOLUME_ITEM_CLASS);
-    w.Text(link.target.substr(0, 3));
+    w.Text(AnsiOf(link.target.substr(0, 3)));
     w.Zeros(VOLUME_ITEM_SIZE - 2 - 1 - 3);
 
     for ( std::size_t i = 0; i < parts.size(); ++i )
@@ -180,21 +274,34 @@ void WriteIdList(ByteWriter& w, const LinkProperties& link,
 }
 
 // A fixed drive with serial 0 and an empty label, and the full path; the
-// common path suffix is empty.
+// common path suffix is empty. A path that is not plain ASCII comes in
+// UTF-16 as well.
 void WriteLinkInfo(ByteWriter& w, const LinkProperties& link)
 {
-    const std::uint32_t pathOffset = LINK_INFO_HEADER_SIZE + VOLUME_ID_SIZE;
+    const std::string ansi = AnsiOf(link.target);
+    const bool unicode = !IsAscii(link.target);
+    const std::uint32_t headerSize =
+        unicode ? LINK_INFO_UNICODE_HEADER_SIZE : LINK_INFO_HEADER_SIZE;
+    const std::uint32_t pathOffset = headerSize + VOLUME_ID_SIZE;
     const std::uint32_t suffixOffset =
-        pathOffset + static_cast<std::uint32_t>(link.target.size()) + 1;
-    const std::uint32_t size = suffixOffset + 1;
+        pathOffset + static_cast<std::uint32_t>(ansi.size()) + 1;
+    const std::uint32_t unicodePathOffset = suffixOffset + 1;
+    const std::uint32_t unicodeSuffixOffset =
+        unicodePathOffset + 2 * static_cast<std::uint32_t>(link.target.size() + 1);
+    const std::uint32_t size = unicode ? unicodeSuffixOffset + 2 : suffixOffset + 1;
 
     w.U32(size);
-    w.U32(LINK_INFO_HEADER_SIZE);
+    w.U32(headerSize);
     w.U32(VOLUME_ID_AND_LOCAL_BASE_PATH);
-    w.U32(LINK_INFO_HEADER_SIZE); // the volume ID follows the header
+    w.U32(headerSize); // the volume ID follows the header
     w.U32(pathOffset);
     w.U32(0); // no network location
     w.U32(suffixOffset);
+    if ( unicode )
+    {
+        w.U32(unicodePathOffset);
+        w.U32(unicodeSuffixOffset);
+    }
 
     w.U32(VOLUME_ID_SIZE);
     w.U32(DRIVE_FIXED);
@@ -202,9 +309,14 @@ void WriteLinkInfo(ByteWriter& w, const LinkProperties& link)
     w.U32(VOLUME_LABEL_OFFSET);
     w.U8(0);  // empty label
 
-    w.Text(link.target);
+    w.Text(ansi);
     w.U8(0);
     w.U8(0); // empty common path suffix
+    if ( unicode )
+    {
+        w.WideText(link.target);
+        w.WideText(std::u16string());
+    }
 }
 
 // An empty string is left out rather than written with a count of 0: a
@@ -223,7 +335,7 @@ void WriteString(ByteWriter& w, const std::u16string& s)
 
 bool BuildLinkFile(const LinkProperties& link, std::vector<std::uint8_t>& bytes)
 {
-    const std::vector<std::string> parts = TargetComponents(link.target);
+    const std::vector<std::u16string> parts = TargetComponents(link.target);
     if ( !Fits(link, parts) )
         return false;
 

@@ -16,9 +16,15 @@ struct LinkProperties
 {
     // The target as a drive path: an upper-case drive letter, ":\", then
     // the components separated by single backslashes, the file last
-    // ("C:\Program Files\VELDRIX-103\VELDRIX-103.exe"); 8-bit, in the ANSI
-    // code page. Empty: the link has no target.
-    std::string target;
+    // ("C:\Program Files\VELDRIX-103\VELDRIX-103.exe"). Empty: the link
+    // has no target.
+    //
+    // Its 8-bit fields are written as Windows writes them, in the ANSI code
+    // page in which Windows and Wine read them on the systems this host
+    // stands in for, Windows-1252: a character that code page lacks is
+    // written as '?'. Every name that is not plain ASCII is written in
+    // UTF-16 as well, which readers prefer.
+    std::u16string target;
 
     std::u16string description;
     std::u16string workingDirectory;

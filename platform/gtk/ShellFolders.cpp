@@ -47,7 +47,8 @@ public:
 
 ShellAllocator g_allocator;
 
-// The login name, as Wine takes it for the user's profile folder.
+// The login name, as Wine takes it for the user's profile folder: the
+// host's bytes, which are the ANSI code page's here.
 std::string LookUpLoginName()
 {
     if ( const passwd* pw = getpwuid(geteuid()) )
@@ -111,7 +112,7 @@ HRESULT SHGetSpecialFolderLocation(HWND, int csidl, LPITEMIDLIST* list)
     // The item's size field is 16 bits wide.
     if ( path.size() + 1 + ITEM_SIZE_FIELD > 0xFFFF )
         return E_INVALIDARG;
-    if ( !wine::IsDirectory(HostPath(wxString::FromUTF8(path))) )
+    if ( !wine::IsDirectory(HostPath(FromAnsi(path.c_str()))) )
         return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 
     *list = MakeList(path);

@@ -4,18 +4,15 @@
 
 #include "CodePage.h"
 #include "LinkFormat.h"
+#include "WholeFile.h"
 #include "WinShell.h"
 #include "WinePaths.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -34,67 +31,6 @@ HRESULT FromErrno(int error)
             return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
     }
     return E_FAIL;
-}
-
-// A new file in target's folder that no one else is using, for writing.
-// Its name is short, so that it fits wherever target's name fits.
-int OpenTemporary(const std::string& target, std::string& name)
-{
-    static std::atomic<unsigned> s_counter(0);
-    const std::size_t slash = target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    for ( ;; )
-    {
-        name = folder + ".lnk-" + std::to_string(getpid()) + "-"
-               + std::to_string(s_counter++) + ".tmp";
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            0666);
-        if ( fd >= 0 || errno != EEXIST )
-            return fd;
-    }
-}
-
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
-{
-    std::size_t done = 0;
-    while ( done < bytes.size() )
-    {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if ( n < 0 && errno == EINTR )
-            continue;
-        if ( n <= 0 )
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The file appears whole or not at all: the bytes go into a temporary in
-// the same folder, which then takes the file's name.
-HRESULT WriteFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::string temporary;
-    const int fd = OpenTemporary(path, temporary);
-    if ( fd < 0 )
-        return FromErrno(errno);
-
-    bool ok = WriteAll(fd, bytes);
-    int error = errno;
-    if ( close(fd) != 0 && ok )
-    {
-        ok = false;
-        error = errno;
-    }
-    if ( ok && rename(temporary.c_str(), path.c_str()) != 0 )
-    {
-        ok = false;
-        error = errno;
-    }
-    if ( ok )
-        return S_OK;
-    unlink(temporary.c_str());
-    return FromErrno(error);
 }
 
 class ShellLink final : public IShellLinkA, public IPersistFile
@@ -164,8 +100,8 @@ HRESULT ShellLink::SetPath(const char* file)
     if ( file == nullptr )
         return E_INVALIDARG;
     m_link.target = *file == '\0'
-                    ? std::string()
-                    : wine::DrivePath(codepage::AnsiToString(file));
+                    ? std::u16string()
+                    : codepage::ToUtf16(wine::DrivePath(codepage::AnsiToString(file)));
     return S_OK;
 }
 
@@ -207,12 +143,10 @@ HRESULT ShellLink::Save(LPCOLESTR fileName, BOOL)
     if ( !lnk::BuildLinkFile(m_link, bytes) )
         return E_INVALIDARG;
 
+    // The file appears whole or not at all.
     const wxString host = HostPath(codepage::Utf16ToString(fileName));
-    const wxScopedCharBuffer path = host.fn_str();
-    // A name the host's file names cannot spell cannot be found either.
-    if ( path.data() == nullptr )
-        return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-    return WriteFileWhole(path.data(), bytes);
+    const unsigned long error = ReplaceFileWhole(host, bytes.data(), bytes.size());
+    return error == 0 ? S_OK : FromErrno(static_cast<int>(error));
 }
 
 } // namespace

@@ -69,7 +69,6 @@ constexpr DWORD CLSCTX_INPROC_SERVER = 1;
 constexpr int CSIDL_DESKTOP = 0;
 constexpr int CSIDL_STARTMENU = 11;
 constexpr int SW_SHOWNORMAL = 1;
-constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 
 // ---------------------------------------------------------------------------
 // COM identifiers
@@ -189,7 +188,8 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context,
 // Code pages and the C runtime
 // ---------------------------------------------------------------------------
 
-// The host's ANSI code page is UTF-8: converts to UTF-16. A byte count of
+// The host's ANSI code page is UTF-8, whatever the locale: converts to
+// UTF-16. A byte count of
 // -1 means NUL-terminated, the terminator counted; a wide size of 0 asks
 // for the count needed. Returns 0 on failure (see GetLastError).
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* multiByte,
@@ -200,9 +200,5 @@ DWORD GetLastError();
 
 // Creates one directory (a host path, see HostPath); 0 or -1 with errno.
 int _mkdir(const char* path);
-
-// Renames host paths; with MOVEFILE_REPLACE_EXISTING an existing file at
-// to is replaced. FALSE on failure, with errno set.
-BOOL MoveFileExA(const char* from, const char* to, DWORD flags);
 
 #endif // INSVELDRIX_PLATFORM_GTK_WINSHELLPORT_H

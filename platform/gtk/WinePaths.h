@@ -5,20 +5,20 @@
 
 #include <wx/string.h>
 
-#include <string>
-
 namespace wine
 {
 
-// $WINEPREFIX, or ~/.wine when it is not set.
+// $WINEPREFIX, or .wine in the home folder ($HOME, else the password
+// database's) when it is not set.
 wxString Prefix();
 
-// The path as Wine would show it for a link's target: a drive path keeps
-// its drive; a host path gets the drive whose folder holds it, or Z:. The
-// drive letter is upper case, components are separated by single
-// backslashes and there is no trailing backslash but after a bare drive.
-// 8-bit, in the ANSI code page (UTF-8 here).
-std::string DrivePath(const wxString& path);
+// The full path as Windows would make it of a link's target: a drive path
+// keeps its drive; a path without one is taken as a host path and gets the
+// drive whose folder holds it, or Z:. The drive letter is upper case,
+// components are separated by single backslashes, "." and ".." are resolved
+// (never above the root), and there is no trailing backslash but after a
+// bare drive.
+wxString DrivePath(const wxString& path);
 
 // True when the host path names an existing directory.
 bool IsDirectory(const wxString& hostPath);

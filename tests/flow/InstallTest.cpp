@@ -13,22 +13,11 @@
 
 #include <filesystem>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 namespace fs = std::filesystem;
 using namespace wxtest;
 
 namespace
 {
-
-const char FolderCreated[] = "Directory VELDRIX-103 created \r\n";
-const char FolderExists[] = "Directory VELDRIX-103 already exists \r\n";
-const char FileCopied[] = "File copied : VELDRIX-103.exe\r\n";
-const char DesktopLinked[] = "Desktop shortcut created : VELDRIX (1.0.3)\r\n";
-const char StartMenuLinked[] =
-    "Start Menu shortcut created : VELDRIX (1.0.3)\r\n";
-const char Done[] = "\r\n Installatie gereed !\r\n";
 
 // Nothing but what the install makes is left in the product folder.
 std::vector<std::string> FolderContent(const std::string& hostFolder)
@@ -96,7 +85,7 @@ TEST_F(Install, WritesTheProgramAndBothLinks)
     RunWith(true, true);
 
     EXPECT_EQ(std::string(FolderCreated) + FileCopied + DesktopLinked +
-                  StartMenuLinked + Done,
+                  StartMenuLinked + InstallDone,
               InstallLog());
     ExpectGauge(4, 4);
 
@@ -129,7 +118,7 @@ TEST_F(Install, EachTickedBoxAddsALinkAndAGaugeStep)
             expected += DesktopLinked;
         if ( c.startMenu )
             expected += StartMenuLinked;
-        EXPECT_EQ(expected + Done, InstallLog());
+        EXPECT_EQ(expected + InstallDone, InstallLog());
         const int range = 2 + c.desktop + c.startMenu;
         ExpectGauge(range, range);
         EXPECT_EQ(c.desktop, fs::exists(Host(DesktopLink())));
@@ -150,62 +139,11 @@ TEST_F(Install, InstallingAgainReplacesAnOlderLongerProgram)
 
     RunWith(true, false);
 
-    EXPECT_EQ(std::string(FolderExists) + FileCopied + DesktopLinked + Done,
+    EXPECT_EQ(std::string(FolderExists) + FileCopied + DesktopLinked + InstallDone,
               InstallLog());
     ExpectGauge(3, 3);
     EXPECT_TRUE(Read(ProgramFile) == Payload()) << "program file differs";
     ExpectLink(DesktopLink(), "Software for VELDRIX 2-axis inclinometer");
-}
-
-TEST_F(Install, AProgramFileThatCannotBeWrittenStaysAsItWas)
-{
-    // A folder stands where the program file belongs.
-    m_prefix.MakeFolder(ProgramFile);
-
-    {
-        ExpectLogErrors errors;
-        RunWith(true, false);
-        EXPECT_FALSE(errors.Messages().empty()) << "the user was not told";
-    }
-
-    EXPECT_EQ(std::string(FolderExists) + DesktopLinked + Done, InstallLog());
-    ExpectGauge(2, 3);
-    EXPECT_TRUE(IsFolder(ProgramFile));
-    EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" },
-              FolderContent(Host(ProductFolder)));
-}
-
-TEST_F(Install, AShortWriteLeavesTheEarlierProgramWhole)
-{
-    m_prefix.MakeFolder(ProductFolder);
-    const std::string earlier = "an earlier, working program";
-    Write(ProgramFile, earlier);
-
-    // Files may grow to a quarter of the program, no more.
-    struct sigaction ignore = {}, saved;
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &saved);
-    rlimit limit, savedLimit;
-    getrlimit(RLIMIT_FSIZE, &savedLimit);
-    limit = savedLimit;
-    limit.rlim_cur = Payload().size() / 4;
-    setrlimit(RLIMIT_FSIZE, &limit);
-
-    {
-        ExpectLogErrors errors;
-        RunWith(false, true);
-        EXPECT_FALSE(errors.Messages().empty()) << "the user was not told";
-    }
-
-    setrlimit(RLIMIT_FSIZE, &savedLimit);
-    sigaction(SIGXFSZ, &saved, NULL);
-
-    EXPECT_EQ(std::string(FolderExists) + StartMenuLinked + Done,
-              InstallLog());
-    ExpectGauge(2, 3);
-    EXPECT_EQ(earlier, Read(ProgramFile));
-    EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" },
-              FolderContent(Host(ProductFolder)));
 }
 
 TEST_F(Install, IntoTheRootOfADrive)
@@ -216,7 +154,7 @@ TEST_F(Install, IntoTheRootOfADrive)
     Next();
     ASSERT_EQ(6, m_frame->m_page);
 
-    EXPECT_EQ(std::string(FolderCreated) + FileCopied + DesktopLinked + Done,
+    EXPECT_EQ(std::string(FolderCreated) + FileCopied + DesktopLinked + InstallDone,
               InstallLog());
     EXPECT_TRUE(Read("c:\\VELDRIX-103\\VELDRIX-103.exe") == Payload());
 
@@ -243,7 +181,7 @@ TEST_F(InstallWithoutStartMenu, CostsOnlyItsLink)
     Next();
     ASSERT_EQ(6, m_frame->m_page);
 
-    EXPECT_EQ(std::string(FolderCreated) + FileCopied + DesktopLinked + Done,
+    EXPECT_EQ(std::string(FolderCreated) + FileCopied + DesktopLinked + InstallDone,
               InstallLog());
     EXPECT_EQ(4, m_frame->m_installGauge->GetValue());
     EXPECT_FALSE(IsFile("c:\\VELDRIX(103).lnk"));

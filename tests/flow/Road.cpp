@@ -15,6 +15,14 @@
 namespace fs = std::filesystem;
 using namespace wxtest;
 
+const char FolderCreated[] = "Directory VELDRIX-103 created \r\n";
+const char FolderExists[] = "Directory VELDRIX-103 already exists \r\n";
+const char FileCopied[] = "File copied : VELDRIX-103.exe\r\n";
+const char DesktopLinked[] = "Desktop shortcut created : VELDRIX (1.0.3)\r\n";
+const char StartMenuLinked[] =
+    "Start Menu shortcut created : VELDRIX (1.0.3)\r\n";
+const char InstallDone[] = "\r\n Installatie gereed !\r\n";
+
 const char ProductFolder[] = "c:\\Program Files\\VELDRIX-103";
 const char ProgramFile[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
 const char ConfigurationFile[] =
@@ -30,8 +38,8 @@ std::string StartMenuLink()
     return TempPrefix::StartMenuPath() + "\\VELDRIX(103).lnk";
 }
 
-Road::Road(int folders)
-    : m_prefix(folders), m_frame(NULL), m_browseAnswer{ wxID_CANCEL, "" }
+Road::Road(int folders, const std::string& prefixName)
+    : m_prefix(folders, prefixName), m_frame(NULL), m_browseAnswer{ wxID_CANCEL, "" }
 {
 }
 

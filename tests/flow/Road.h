@@ -26,7 +26,9 @@ struct FolderDialogCall
 class Road : public testing::Test
 {
 protected:
-    explicit Road(int folders = TempPrefix::ALL_FOLDERS);
+    // prefixName, when given, is part of the temporary home's name.
+    explicit Road(int folders = TempPrefix::ALL_FOLDERS,
+                  const std::string& prefixName = "");
 
     void SetUp() override;
     void TearDown() override;
@@ -74,6 +76,14 @@ class RoadWithFolders : public Road,
 protected:
     RoadWithFolders() : Road(GetParam()) {}
 };
+
+// The install's log lines.
+extern const char FolderCreated[];
+extern const char FolderExists[];
+extern const char FileCopied[];
+extern const char DesktopLinked[];
+extern const char StartMenuLinked[];
+extern const char InstallDone[];
 
 // Installed paths.
 extern const char ProductFolder[];

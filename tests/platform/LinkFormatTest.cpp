@@ -66,7 +66,7 @@ std::vector<std::u16string> Strings(const Bytes& b)
 TEST(LinkFormat, SmallLinkByteForByte)
 {
     lnk::LinkProperties link;
-    link.target = "C:\\a\\bc.exe";
+    link.target = u"C:\\a\\bc.exe";
     link.description = std::u16string(1, u'd');
 
     const Bytes expected = {
@@ -104,6 +104,94 @@ TEST(LinkFormat, SmallLinkByteForByte)
         0, 0, 0, 0
     };
     EXPECT_EQ(expected, Build(link));
+}
+
+// A target that is not plain ASCII: the 8-bit fields in Windows-1252, and
+// the UTF-16 forms in LinkInfo and in the item's extension block.
+TEST(LinkFormat, TargetWithAccentByteForByte)
+{
+    lnk::LinkProperties link;
+    link.target = u"C:\\\u00e9";
+    const Bytes b = Build(link);
+
+    const Bytes idList = {
+        // 20 + 25 + 42 + 2 bytes
+        0x59, 0x00,
+        0x14, 0x00, 0x1F, 0x50, 0xE0, 0x4F, 0xD0, 0x20, 0xEA, 0x3A,
+        0x69, 0x10, 0xA2, 0xD8, 0x08, 0x00, 0x2B, 0x30, 0x30, 0x9D,
+        0x19, 0x00, 0x2F, 'C', ':', '\\', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0x2A, 0x00, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0xE9, 0,
+        // extension block 0xBEEF0004, version 3
+        0x1A, 0x00, 0x03, 0x00, 0x04, 0x00, 0xEF, 0xBE, 0, 0, 0, 0, 0, 0, 0, 0,
+        0x14, 0x00, 0x00, 0x00, 0xE9, 0x00, 0x00, 0x00,
+        0x10, 0x00,                     // where the block starts in the item
+        0x00, 0x00,
+    };
+    const Bytes linkInfo = {
+        0x47, 0, 0, 0, 0x24, 0, 0, 0, 0x01, 0, 0, 0, 0x24, 0, 0, 0,
+        0x35, 0, 0, 0, 0x00, 0, 0, 0, 0x3A, 0, 0, 0,
+        0x3B, 0, 0, 0, 0x45, 0, 0, 0,   // the UTF-16 path and suffix
+        0x11, 0, 0, 0, 0x03, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0,
+        'C', ':', '\\', 0xE9, 0,
+        0,
+        'C', 0, ':', 0, '\\', 0, 0xE9, 0, 0, 0,
+        0, 0,
+    };
+    Bytes expected(b.begin(), b.begin() + HEADER_SIZE);
+    expected.insert(expected.end(), idList.begin(), idList.end());
+    expected.insert(expected.end(), linkInfo.begin(), linkInfo.end());
+    expected.insert(expected.end(), { 0, 0, 0, 0 });
+    EXPECT_EQ(expected, b);
+}
+
+// What Windows-1252 lacks reads '?' in the 8-bit fields; plain ASCII names
+// need no UTF-16 form.
+TEST(LinkFormat, EightBitFieldsOfOtherScripts)
+{
+    lnk::LinkProperties link;
+    link.target = u"C:\\ab\\\u5b89\U0001F4CF\\\u20ac.exe";
+    const Bytes b = Build(link);
+
+    std::size_t at = HEADER_SIZE + 2 + 20 + 25;
+    const struct
+    {
+        std::string ansi;
+        std::u16string longName;
+    } items[] = {
+        { "ab", u"" },
+        { "??", u"\u5b89\U0001F4CF" },
+        { "\x80.exe", u"\u20ac.exe" },
+    };
+    for ( const auto& item : items )
+    {
+        const std::uint16_t size = U16(b, at);
+        EXPECT_EQ(item.ansi, std::string(reinterpret_cast<const char*>(&b.at(at + 14))));
+        const std::size_t nameEnd = 14 + item.ansi.size() + 1 + (item.ansi.size() + 1) % 2;
+        if ( item.longName.empty() )
+        {
+            EXPECT_EQ(nameEnd, size) << item.ansi;
+        }
+        else
+        {
+            EXPECT_EQ(0xBEEF0004u, U32(b, at + nameEnd + 4)) << item.ansi;
+            std::u16string longName;
+            for ( std::size_t i = at + nameEnd + 20; U16(b, i) != 0; i += 2 )
+                longName.push_back(U16(b, i));
+            EXPECT_EQ(item.longName, longName);
+            EXPECT_EQ(nameEnd, U16(b, at + size - 2)) << item.ansi;
+        }
+        at += size;
+    }
+
+    const std::size_t linkInfo = at + 2;
+    EXPECT_EQ(0x24u, U32(b, linkInfo + 4));
+    EXPECT_EQ("C:\\ab\\??\\\x80.exe",
+              std::string(reinterpret_cast<const char*>(&b.at(linkInfo + U32(b, linkInfo + 0x10)))));
+    std::u16string unicodePath;
+    for ( std::size_t i = linkInfo + U32(b, linkInfo + 0x1C); U16(b, i) != 0; i += 2 )
+        unicodePath.push_back(U16(b, i));
+    EXPECT_EQ(link.target, unicodePath);
 }
 
 // Each string is written only when it is not empty, in the format's order,
@@ -147,7 +235,7 @@ TEST(LinkFormat, HeaderNumbers)
     for ( const auto& c : cases )
     {
         lnk::LinkProperties link;
-        link.target = "C:\\x.exe";
+        link.target = u"C:\\x.exe";
         link.iconIndex = c.iconIndex;
         link.showCommand = c.showCommand;
         const Bytes b = Build(link);
@@ -161,7 +249,7 @@ TEST(LinkFormat, HeaderNumbers)
 TEST(LinkFormat, TargetItems)
 {
     lnk::LinkProperties link;
-    link.target = "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
+    link.target = u"C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
     const Bytes b = Build(link);
 
     std::size_t at = HEADER_SIZE + 2 + 20 + 25;
@@ -220,9 +308,9 @@ TEST(LinkFormat, SizesAtTheLimit)
     lnk::LinkProperties longString;
     longString.arguments = std::u16string(0x10000, u'a');
     lnk::LinkProperties deepTarget;
-    deepTarget.target = "C:";
+    deepTarget.target = u"C:";
     for ( int i = 0; i < 4000; ++i )
-        deepTarget.target += "\\ab";
+        deepTarget.target += u"\\ab";
 
     for ( const lnk::LinkProperties& link : { longString, deepTarget } )
     {

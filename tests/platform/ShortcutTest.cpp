@@ -197,6 +197,25 @@ TEST_F(CreateShortcutTest, LinkPathLength)
     EXPECT_EQ(Lower(PROGRAM), Lower(ReadBack(m_prefix.Host(longest)).localPath));
 }
 
+// Paths with names beyond ASCII come back as they were given: the reader
+// takes the link's UTF-16 forms where its code page lacks a name.
+TEST_F(CreateShortcutTest, NamesBeyondAscii)
+{
+    std::string program, folder, link;
+    ASSERT_TRUE(ToAnsi(wxString::FromUTF8("c:\\Caf\xC3\xA9\\VELDRIX-103.exe"), program));
+    ASSERT_TRUE(ToAnsi(wxString::FromUTF8("c:\\Caf\xC3\xA9"), folder));
+    ASSERT_TRUE(ToAnsi(wxString::FromUTF8(TempPrefix::DesktopPath() + "\\Caf\xC3\xA9.lnk"),
+                       link));
+    const ShortcutCall call{ program.c_str(), "", link.c_str(), "", SW_SHOWNORMAL,
+                             folder.c_str(), program.c_str(), 0 };
+    ASSERT_TRUE(SUCCEEDED(call.Run()));
+
+    const LinkFields read = ReadBack(m_prefix.Host(link));
+    EXPECT_EQ(Lower(program), Lower(read.localPath));
+    EXPECT_EQ(folder, read.workingDirectory);
+    EXPECT_EQ(program, read.iconLocation);
+}
+
 // Each call has a link object of its own: nothing of the first call's link
 // shows up in the second's.
 TEST_F(CreateShortcutTest, CallsShareNothing)

@@ -356,24 +356,4 @@ TEST(Runtime, MakeFolder)
     EXPECT_EQ(-1, _mkdir((prefix.Home() + "/no/such").c_str()));
 }
 
-TEST(Runtime, MoveFile)
-{
-    TempPrefix prefix;
-    const std::string from = prefix.Home() + "/new.tmp";
-    const std::string to = prefix.Home() + "/program.exe";
-    std::ofstream(from) << "new";
-    std::ofstream(to) << "old";
-
-    EXPECT_EQ(FALSE, MoveFileExA(from.c_str(), to.c_str(), 0));
-    EXPECT_EQ(EEXIST, errno);
-    EXPECT_EQ("old", ReadFile(to));
-
-    EXPECT_EQ(TRUE, MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ("new", ReadFile(to));
-    EXPECT_FALSE(fs::exists(from));
-
-    EXPECT_EQ(FALSE, MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(ENOENT, errno);
-}
-
 } // namespace

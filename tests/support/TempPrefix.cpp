@@ -16,9 +16,10 @@ namespace
 
 const char PROGRAM_FILES_PATH[] = "C:\\Program Files";
 
-std::string MakeTemporaryFolder()
+std::string MakeTemporaryFolder(const std::string& part)
 {
-    std::string pattern = (fs::temp_directory_path() / "insveldrix-XXXXXX").string();
+    std::string pattern =
+        (fs::temp_directory_path() / ("insveldrix-" + part + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if ( mkdtemp(name.data()) == nullptr )
@@ -28,8 +29,8 @@ std::string MakeTemporaryFolder()
 
 } // namespace
 
-TempPrefix::TempPrefix(int folders)
-    : m_home(MakeTemporaryFolder()),
+TempPrefix::TempPrefix(int folders, const std::string& name)
+    : m_home(MakeTemporaryFolder(name)),
       m_savedHome(Save("HOME")),
       m_savedPrefix(Save("WINEPREFIX"))
 {

@@ -24,7 +24,8 @@ public:
         ALL_FOLDERS = PROGRAM_FILES | DESKTOP | START_MENU
     };
 
-    explicit TempPrefix(int folders = ALL_FOLDERS);
+    // name, when given, is part of the temporary folder's name.
+    explicit TempPrefix(int folders = ALL_FOLDERS, const std::string& name = "");
     ~TempPrefix();
 
     TempPrefix(const TempPrefix&) = delete;
