@@ -29,8 +29,19 @@ run_tests() {
         ctest --test-dir "$build" --output-on-failure --timeout 300
 }
 
+# End to end: the plain test run also runs insVELDRIX.exe itself under Wine
+# (tests/e2e: both roads driven through its window, each case in a Wine
+# session of its own), and saves a picture of every page of the exe and of
+# the Linux wizard into build/pictures (page-04-windows.png beside
+# page-04-linux.png). Wine needs the machine set up once.
+bash tools/wine-setup.sh
+rm -rf "$root/build/pictures"
+end_to_end=(-DINSVELDRIX_WINDOWS_PAYLOAD="$root/build/windows/assets/VELDRIX-103.exe"
+            -DINSVELDRIX_PICTURES_DIR="$root/build/pictures")
+
 run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DINSVELDRIX_WINDOWS_EXE="$root/build/windows/app/insVELDRIX.exe"
+    -DINSVELDRIX_WINDOWS_EXE="$root/build/windows/app/insVELDRIX.exe" \
+    "${end_to_end[@]}"
 
 # The toolkit's own allocations at exit are not ours to fix.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,9 +1,10 @@
 // insVELDRIX as a process: started with arguments it ignores, closed
 // through the window manager, ending with exit code 0.
+#include "Processes.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -12,54 +13,10 @@
 #include <vector>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if ( FILE* const pipe = popen(command.c_str(), "r") )
-    {
-        char buf[512];
-        size_t n;
-        while ( (n = fread(buf, 1, sizeof buf, pipe)) > 0 )
-            out.append(buf, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-pid_t Spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for ( const std::string& a : args )
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if ( posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(),
-                      environ) != 0 )
-        return -1;
-    return pid;
-}
-
-// Waits up to timeoutMs for pid to end; its wait status, or -1.
-int WaitForExit(pid_t pid, int timeoutMs)
-{
-    for ( int waited = 0; waited < timeoutMs; waited += 20 )
-    {
-        int status = 0;
-        if ( waitpid(pid, &status, WNOHANG) == pid )
-            return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
-}
 
 const char WizardTitle[] = "Installatie, deinstallatie VELDRIX (1.0.3)";
 
@@ -126,10 +83,7 @@ int ExitStatusAfter(Wizard& wizard)
 {
     const int status = WaitForExit(wizard.pid, 10000);
     if ( status == -1 )
-    {
-        kill(wizard.pid, SIGKILL);
-        waitpid(wizard.pid, nullptr, 0);
-    }
+        Kill(wizard.pid);
     return status;
 }
 

@@ -1,23 +1,14 @@
 // Reading links back with liblnk's lnkinfo.
 #include "LinkReader.h"
 
-#include <cstdio>
+#include "Processes.h"
+
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
-#include <sys/wait.h>
-
 namespace
 {
-
-std::string Quoted(const std::string& s)
-{
-    std::string quoted = "'";
-    for ( char c : s )
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // "\tName\t\t\t: value" lines of lnkinfo's "Link information" part.
 std::map<std::string, std::string> ParseFields(const std::string& output)
@@ -41,20 +32,10 @@ std::map<std::string, std::string> ParseFields(const std::string& output)
 
 bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& error)
 {
-    const std::string command = "lnkinfo " + Quoted(hostPath) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if ( pipe == nullptr )
-    {
-        error = "cannot run lnkinfo";
-        return false;
-    }
-    std::string output;
-    char buffer[4096];
-    std::size_t n;
-    while ( (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0 )
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    if ( !WIFEXITED(status) || WEXITSTATUS(status) != 0 )
+    int exitCode = -1;
+    const std::string output =
+        Output("lnkinfo " + ShellQuoted(hostPath) + " 2>&1", &exitCode);
+    if ( exitCode != 0 )
     {
         error = "lnkinfo failed:\n" + output;
         return false;
