@@ -13,9 +13,9 @@ packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
                x11-utils liblnk-utils file)
-    # Pictures of the pages (ImageMagick), and under Wine the Windows
-    # program's Times New Roman and Arial as their metric twins.
-    packages+=(imagemagick fonts-liberation)
+    # Pictures of the pages (ImageMagick). fonts-liberation, above, also
+    # gives the Windows program its Times New Roman and Arial under Wine.
+    packages+=(imagemagick)
 fi
 
 missing=()
