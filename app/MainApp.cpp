@@ -4,7 +4,7 @@
 
 #include <wx/intl.h>
 
-IMPLEMENT_APP(MainApp)
+wxIMPLEMENT_APP(MainApp);
 
 // The base class's OnInit is not called: the program takes no arguments,
 // so the toolkit's command-line parsing has nothing to do.
@@ -18,7 +18,7 @@ bool MainApp::OnInit()
     // The fitted size is already the window's minimum, so this request
     // leaves the window as it is.
     frame->SetSize(200, 100);
-    frame->Show(true);
+    frame->Show();
     SetTopWindow(frame);
     return true;
 }

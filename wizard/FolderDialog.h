@@ -15,9 +15,9 @@ struct FolderChoice
     wxString path;
 };
 
-typedef std::function<FolderChoice(wxWindow* parent, const wxString& message,
-                                   const wxString& defaultPath, long style)>
-    FolderDialogFunction;
+using FolderDialogFunction =
+    std::function<FolderChoice(wxWindow* parent, const wxString& message,
+                               const wxString& defaultPath, long style)>;
 
 // Shows a modal wxDirDialog, or whatever SetFolderDialog put in its place.
 FolderChoice ShowFolderDialog(wxWindow* parent, const wxString& message,

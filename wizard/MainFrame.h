@@ -40,7 +40,7 @@ class MainFrame : public wxFrame
 public:
     MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
-    virtual ~MainFrame();
+    ~MainFrame() override;
 
     // Builds every font, panel, control and sizer of the window.
     void BuildControls(wxWindow* parent, bool callFit, bool setSizer);
@@ -128,7 +128,7 @@ private:
                             const char* doneLine);
     void RemoveShortcutStep(int csidl);
 
-    DECLARE_EVENT_TABLE()
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif // INSVELDRIX_WIZARD_MAINFRAME_H

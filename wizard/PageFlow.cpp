@@ -30,7 +30,7 @@ enum Visibility
     Hide
 };
 
-// How a page looks: the Next label (NULL keeps the current one), whether
+// How a page looks: the Next label (nullptr keeps the current one), whether
 // Previous and Cancel change, and the panel shown.
 struct PageView
 {
@@ -43,10 +43,10 @@ struct PageView
 // Indexed by page number. Page 11 is never entered; it looks like page 9.
 const PageView PageViews[] =
 {
-    /*  0 */ { NULL, Keep, Keep, NULL },
-    /*  1 */ { NULL, Hide, Keep, &MainFrame::m_choicePanel },
-    /*  2 */ { NULL, Show, Keep, &MainFrame::m_introPanel },
-    /*  3 */ { NULL, Show, Keep, &MainFrame::m_confirmPanel },
+    /*  0 */ { nullptr, Keep, Keep, nullptr },
+    /*  1 */ { nullptr, Hide, Keep, &MainFrame::m_choicePanel },
+    /*  2 */ { nullptr, Show, Keep, &MainFrame::m_introPanel },
+    /*  3 */ { nullptr, Show, Keep, &MainFrame::m_confirmPanel },
     /*  4 */ { &NextLabel, Show, Keep, &MainFrame::m_licencePanel },
     /*  5 */ { &InstallLabel, Keep, Keep, &MainFrame::m_optionsPanel },
     /*  6 */ { &NextLabel, Hide, Hide, &MainFrame::m_installProgressPanel },
