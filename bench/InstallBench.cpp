@@ -47,11 +47,10 @@ const std::vector<char> LINK_STAND_IN(500, 'L');
 struct InstallTargets
 {
     explicit InstallTargets(const TempPrefix& prefix)
-        : folder(prefix.Host("C:\\Program Files" PRODUCT_FOLDER_PIECE)),
-          program(prefix.Host("C:\\Program Files" PRODUCT_FOLDER_PIECE
-                              PROGRAM_FILE_PIECE)),
-          desktopLink(prefix.Host(TempPrefix::DesktopPath() + LINK_FILE_PIECE)),
-          startMenuLink(prefix.Host(TempPrefix::StartMenuPath() + LINK_FILE_PIECE))
+        : folder(prefix.Host(ProductFolder(DefaultBaseFolder).utf8_string())),
+          program(prefix.Host(ProgramFile(DefaultBaseFolder).utf8_string())),
+          desktopLink(prefix.Host(LinkFile(TempPrefix::DesktopPath()).utf8_string())),
+          startMenuLink(prefix.Host(LinkFile(TempPrefix::StartMenuPath()).utf8_string()))
     {
     }
 

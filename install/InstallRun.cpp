@@ -89,7 +89,7 @@ void MainFrame::RunInstall()
 
 bool MainFrame::MakeInstallFolder()
 {
-    const wxString folder = m_folderCtrl->GetValue() + PRODUCT_FOLDER_PIECE;
+    const wxString folder = ProductFolder(m_folderCtrl->GetValue());
     const wxString hostFolder = HostPath(folder);
 
     // The base folder was checked before the run, so one level is enough.
@@ -108,11 +108,7 @@ bool MainFrame::MakeInstallFolder()
 
 bool MainFrame::CopyProgramFile()
 {
-    // Only this step drops a trailing separator, as a drive root has one.
-    wxString base = m_folderCtrl->GetValue();
-    if ( base.EndsWith("\\") )
-        base.RemoveLast();
-    const wxString path = base + PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
+    const wxString path = WrittenProgramFile(m_folderCtrl->GetValue());
     const wxString hostPath = HostPath(path);
 
     // A run that was ended in mid-write left its temporary behind, which
@@ -148,15 +144,16 @@ void MainFrame::CreateStartMenuShortcut()
 void MainFrame::CreateShortcutStep(int csidl, const char* description,
                                    const char* doneLine)
 {
-    const wxString folder = m_folderCtrl->GetValue() + PRODUCT_FOLDER_PIECE;
-    const wxString program = folder + PROGRAM_FILE_PIECE;
+    const wxString base = m_folderCtrl->GetValue();
+    const wxString folder = ProductFolder(base);
+    const wxString program = ProgramFile(base);
 
     // Without its special folder the link would land at the root of the
     // current drive: that shortcut is not made.
     // A path that the ANSI code page cannot hold cannot be handed over:
     // that shortcut is not made either.
     const wxString linkFolder = SpecialFolderPath(csidl);
-    const wxString link = linkFolder + LINK_FILE_PIECE;
+    const wxString link = LinkFile(linkFolder);
     std::string ansiProgram, ansiLink, ansiFolder;
     if ( !linkFolder.empty()
          && AllToAnsi({ { &program, &ansiProgram }, { &link, &ansiLink },

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 
 #include "Images.h"
+#include "InstallPaths.h"
 #include "Texts.h"
 #include "WindowsLook.h"
 
@@ -372,7 +373,7 @@ void MainFrame::BuildOptionsPage(wxWindow* parent, const Fonts& fonts)
 
     // Read-only: the folder changes only through the Browse button.
     m_folderCtrl = new wxTextCtrl(panel, wxID_ANY);
-    m_folderCtrl->SetValue("c:\\Program Files");
+    m_folderCtrl->SetValue(DefaultBaseFolder);
     m_folderCtrl->SetEditable(false);
     m_folderCtrl->SetBackgroundColour(FieldColour());
 

@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 
 #include "FolderDialog.h"
+#include "InstallPaths.h"
 #include "Texts.h"
 #include "WinShell.h"
 
@@ -195,11 +196,11 @@ void MainFrame::OnBrowse(wxCommandEvent& WXUNUSED(event))
 {
     // Always starts at the default folder, whatever the field holds: on a
     // host with other paths, at the folder that stands for it.
-    const wxString defaultFolder = "c:\\Program Files";
-    const wxString hostDefault = HostPath(defaultFolder);
+    const wxString hostDefault = HostPath(DefaultBaseFolder);
     const FolderChoice choice =
         ShowFolderDialog(this, "Choose a directory",
-                         wxDirExists(hostDefault) ? hostDefault : defaultFolder,
+                         wxDirExists(hostDefault) ? hostDefault
+                                                  : wxString(DefaultBaseFolder),
                          wxDD_DEFAULT_STYLE);
     if ( choice.result != wxID_OK )
         return;
