@@ -1,8 +1,6 @@
 #include "MainApp.h"
 
-#include "MainFrame.h"
-
-#include <wx/intl.h>
+#include "StartUp.h"
 
 wxIMPLEMENT_APP(MainApp);
 
@@ -10,15 +8,6 @@ wxIMPLEMENT_APP(MainApp);
 // so the toolkit's command-line parsing has nothing to do.
 bool MainApp::OnInit()
 {
-    // The frame retitles itself before it is first shown.
-    MainFrame* const frame =
-        new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize, WizardFrameStyle);
-
-    // The fitted size is already the window's minimum, so this request
-    // leaves the window as it is.
-    frame->SetSize(200, 100);
-    frame->Show();
-    SetTopWindow(frame);
+    ShowWizardWindow(NewWizardWindow());
     return true;
 }

@@ -13,6 +13,7 @@
 #include "InstallPaths.h"
 #include "MainFrame.h"
 #include "Payload.h"
+#include "StartUp.h"
 #include "TempPrefix.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,6 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/init.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -164,12 +164,8 @@ void PlainWriteReplace(benchmark::State& state)
 // on view and both shortcut boxes ticked.
 MainFrame* StartWizard()
 {
-    MainFrame* const frame =
-        new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize, WizardFrameStyle);
-    frame->SetSize(200, 100);
-    frame->Show(true);
-    wxTheApp->SetTopWindow(frame);
+    MainFrame* const frame = NewWizardWindow();
+    ShowWizardWindow(frame);
 
     wxStopWatch watch;
     while ( !frame->IsShownOnScreen() && watch.Time() < 5000 )

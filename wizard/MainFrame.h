@@ -30,11 +30,6 @@ enum
     ID_UNINSTALL_CHOICE = 13
 };
 
-// The window's style: a caption with a system menu, minimise and close
-// boxes, and neither a resize border nor a maximise box.
-const long WizardFrameStyle =
-    wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
-
 class MainFrame : public wxFrame
 {
 public:

@@ -1,5 +1,6 @@
 // The wizard window as built: texts, fonts, colours, start states, size,
 // and every word of every page readable at that size.
+#include "StartUp.h"
 #include "TempPrefix.h"
 #include "Texts.h"
 #include "Wizard.h"
@@ -385,12 +386,11 @@ class ShownWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_frame = NewMainFrame();
+        m_frame = NewWizardWindow();
         m_builtSize = m_frame->GetSize();
         m_builtMinSize = m_frame->GetMinSize();
 
-        m_frame->SetSize(200, 100);
-        m_frame->Show(true);
+        ShowWizardWindow(m_frame);
         ASSERT_TRUE(WaitFor([this] { return m_frame->IsShownOnScreen(); }));
         Settle(100);
     }
