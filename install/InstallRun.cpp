@@ -1,6 +1,8 @@
 // The install run: the product folder, the program file and the shortcuts
-// the options page asks for, each step reported in the page's log while
-// the gauge counts the steps.
+// the options page asks for. Each step that succeeds writes its line in the
+// page's log. The gauge has one unit per step, and every step takes its unit
+// whatever came of it, but for the program file, which takes its own only
+// once the file is written whole.
 #include "MainFrame.h"
 
 #include "InstallPaths.h"
