@@ -7,9 +7,9 @@
 class MainApp : public wxApp
 {
 public:
-    virtual bool OnInit() wxOVERRIDE;
+    bool OnInit() override;
 };
 
-DECLARE_APP(MainApp)
+wxDECLARE_APP(MainApp);
 
 #endif // INSVELDRIX_APP_MAINAPP_H

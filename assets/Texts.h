@@ -1,5 +1,7 @@
-// The wizard's words: one table per text, indexed by the language index
-// (0 Dutch, 1 English, 2 Frisian). All texts are 7-bit ASCII.
+// The wizard's words: one table per text, indexed by the language index.
+// The tables of three hold 0 Dutch, 1 English and 2 Frisian; the licence
+// table alone has five slots, and its slot 2 is French. All texts are 7-bit
+// ASCII.
 #ifndef INSVELDRIX_ASSETS_TEXTS_H
 #define INSVELDRIX_ASSETS_TEXTS_H
 

@@ -13,6 +13,7 @@
 #include "InstallPaths.h"
 #include "MainFrame.h"
 #include "Payload.h"
+#include "StartUp.h"
 #include "TempPrefix.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,6 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/init.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -47,11 +47,10 @@ const std::vector<char> LINK_STAND_IN(500, 'L');
 struct InstallTargets
 {
     explicit InstallTargets(const TempPrefix& prefix)
-        : folder(prefix.Host("C:\\Program Files" PRODUCT_FOLDER_PIECE)),
-          program(prefix.Host("C:\\Program Files" PRODUCT_FOLDER_PIECE
-                              PROGRAM_FILE_PIECE)),
-          desktopLink(prefix.Host(TempPrefix::DesktopPath() + LINK_FILE_PIECE)),
-          startMenuLink(prefix.Host(TempPrefix::StartMenuPath() + LINK_FILE_PIECE))
+        : folder(prefix.Host(ProductFolder(DefaultBaseFolder).utf8_string())),
+          program(prefix.Host(ProgramFile(DefaultBaseFolder).utf8_string())),
+          desktopLink(prefix.Host(LinkFile(TempPrefix::DesktopPath()).utf8_string())),
+          startMenuLink(prefix.Host(LinkFile(TempPrefix::StartMenuPath()).utf8_string()))
     {
     }
 
@@ -165,12 +164,8 @@ void PlainWriteReplace(benchmark::State& state)
 // on view and both shortcut boxes ticked.
 MainFrame* StartWizard()
 {
-    MainFrame* const frame =
-        new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize, WizardFrameStyle);
-    frame->SetSize(200, 100);
-    frame->Show(true);
-    wxTheApp->SetTopWindow(frame);
+    MainFrame* const frame = NewWizardWindow();
+    ShowWizardWindow(frame);
 
     wxStopWatch watch;
     while ( !frame->IsShownOnScreen() && watch.Time() < 5000 )

@@ -2,9 +2,9 @@
 // start-up benchmark once its window is on screen and painted.
 #include "MainFrame.h"
 #include "StartSignal.h"
+#include "StartUp.h"
 
 #include <wx/app.h>
-#include <wx/intl.h>
 
 class StartWizardApp : public wxApp
 {
@@ -12,14 +12,9 @@ public:
     // The installer's own start, with the report hooked in before Show.
     bool OnInit() override
     {
-        MainFrame* const frame =
-            new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize, WizardFrameStyle);
+        MainFrame* const frame = NewWizardWindow();
         SignalWhenPainted(frame);
-
-        frame->SetSize(200, 100);
-        frame->Show(true);
-        SetTopWindow(frame);
+        ShowWizardWindow(frame);
         return true;
     }
 };

@@ -1,6 +1,9 @@
 # Cross build for 32-bit Windows with mingw-w64 (posix thread model: the
 # win32 model has no std::thread or std::mutex), linked statically so that the
-# executables import only system DLLs, and run under Wine.
+# executables import only system DLLs. They are made for 32-bit Windows; on
+# the Linux machines that build them they run under Wine, whose i386
+# processes run through qemu-user there (tools/wine-setup.sh,
+# tools/wine-session.sh).
 #
 # The static wxMSW comes from tools/build-wxmsw.sh; pass its prefix (the last
 # line it prints) as -DWXMSW_PREFIX=... or in the environment variable

@@ -1,6 +1,8 @@
 // The install run: the product folder, the program file and the shortcuts
-// the options page asks for, each step reported in the page's log while
-// the gauge counts the steps.
+// the options page asks for. Each step that succeeds writes its line in the
+// page's log. The gauge has one unit per step, and every step takes its unit
+// whatever came of it, but for the program file, which takes its own only
+// once the file is written whole.
 #include "MainFrame.h"
 
 #include "InstallPaths.h"
@@ -89,7 +91,7 @@ void MainFrame::RunInstall()
 
 bool MainFrame::MakeInstallFolder()
 {
-    const wxString folder = m_folderCtrl->GetValue() + PRODUCT_FOLDER_PIECE;
+    const wxString folder = ProductFolder(m_folderCtrl->GetValue());
     const wxString hostFolder = HostPath(folder);
 
     // The base folder was checked before the run, so one level is enough.
@@ -108,11 +110,7 @@ bool MainFrame::MakeInstallFolder()
 
 bool MainFrame::CopyProgramFile()
 {
-    // Only this step drops a trailing separator, as a drive root has one.
-    wxString base = m_folderCtrl->GetValue();
-    if ( base.EndsWith("\\") )
-        base.RemoveLast();
-    const wxString path = base + PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
+    const wxString path = WrittenProgramFile(m_folderCtrl->GetValue());
     const wxString hostPath = HostPath(path);
 
     // A run that was ended in mid-write left its temporary behind, which
@@ -148,15 +146,16 @@ void MainFrame::CreateStartMenuShortcut()
 void MainFrame::CreateShortcutStep(int csidl, const char* description,
                                    const char* doneLine)
 {
-    const wxString folder = m_folderCtrl->GetValue() + PRODUCT_FOLDER_PIECE;
-    const wxString program = folder + PROGRAM_FILE_PIECE;
+    const wxString base = m_folderCtrl->GetValue();
+    const wxString folder = ProductFolder(base);
+    const wxString program = ProgramFile(base);
 
     // Without its special folder the link would land at the root of the
     // current drive: that shortcut is not made.
     // A path that the ANSI code page cannot hold cannot be handed over:
     // that shortcut is not made either.
     const wxString linkFolder = SpecialFolderPath(csidl);
-    const wxString link = linkFolder + LINK_FILE_PIECE;
+    const wxString link = LinkFile(linkFolder);
     std::string ansiProgram, ansiLink, ansiFolder;
     if ( !linkFolder.empty()
          && AllToAnsi({ { &program, &ansiProgram }, { &link, &ansiLink },

@@ -15,14 +15,6 @@
 namespace
 {
 
-const char ProductFolder[] = "c:\\Program Files" PRODUCT_FOLDER_PIECE;
-const char ProgramFile[] =
-    "c:\\Program Files" PRODUCT_FOLDER_PIECE PROGRAM_FILE_PIECE;
-// Where the installed program keeps its settings; the installer never
-// writes it.
-const char ConfigurationFile[] =
-    "c:\\Program Files" PRODUCT_FOLDER_PIECE "\\VELDRIX-103.txt";
-
 // A removal that fails (nothing there, in use, not empty) leaves only the
 // missing line as its trace: the toolkit's complaints are not shown.
 bool RemoveFile(const wxString& path)
@@ -56,11 +48,12 @@ void MainFrame::RunUninstall()
 
 void MainFrame::RemoveProgramFiles()
 {
-    if ( wxDirExists(HostPath(ProductFolder)) )
+    if ( wxDirExists(HostPath(ProductFolder(DefaultBaseFolder))) )
     {
-        if ( RemoveFile(ProgramFile) )
+        if ( RemoveFile(ProgramFile(DefaultBaseFolder)) )
             m_uninstallLog->AppendText("File VELDRIX-103.exe removed \r\n");
-        if ( RemoveFile(ConfigurationFile) )
+        // The installer never writes the settings file; the program does.
+        if ( RemoveFile(SettingsFile(DefaultBaseFolder)) )
             m_uninstallLog->AppendText("File VELDRIX-103.txt removed \r\n");
     }
     m_uninstallGauge->SetValue(1);
@@ -68,10 +61,11 @@ void MainFrame::RemoveProgramFiles()
 
 void MainFrame::RemoveInstallFolder()
 {
-    if ( wxDirExists(HostPath(ProductFolder)) )
+    const wxString folder = ProductFolder(DefaultBaseFolder);
+    if ( wxDirExists(HostPath(folder)) )
     {
         // A folder that still holds files stays.
-        if ( RemoveEmptyFolder(ProductFolder) )
+        if ( RemoveEmptyFolder(folder) )
             m_uninstallLog->AppendText("Directory VELDRIX-103 removed \r\n");
     }
     m_uninstallGauge->SetValue(2);
@@ -95,7 +89,7 @@ void MainFrame::RemoveShortcutStep(int csidl)
     if ( !wxDirExists(HostPath(folder)) )
         return;
 
-    const wxString link = folder + LINK_FILE_PIECE;
+    const wxString link = LinkFile(folder);
     if ( RemoveFile(link) )
     {
         m_uninstallLog->AppendText("File ");

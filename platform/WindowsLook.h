@@ -17,9 +17,11 @@ void UseWindowsFontMetrics();
 // it: 75 by 23 pixels at 96 dpi, or more when its label needs it, also
 // after the label changes.
 wxButton* NewWindowsSizedButton(wxWindow* parent, wxWindowID id,
-                                const wxString& label, const wxPoint& pos,
-                                const wxSize& size, long style,
-                                const wxValidator& validator,
-                                const wxString& name);
+                                const wxString& label,
+                                const wxPoint& pos = wxDefaultPosition,
+                                const wxSize& size = wxDefaultSize,
+                                long style = 0,
+                                const wxValidator& validator = wxDefaultValidator,
+                                const wxString& name = wxASCII_STR(wxButtonNameStr));
 
 #endif // INSVELDRIX_PLATFORM_WINDOWSLOOK_H

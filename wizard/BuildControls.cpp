@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 
 #include "Images.h"
+#include "InstallPaths.h"
 #include "Texts.h"
 #include "WindowsLook.h"
 
@@ -38,28 +39,28 @@ wxColour FieldColour()
 
 wxFont MakeFont(int pointSize, wxFontStyle style)
 {
-    return wxFont(pointSize, wxFONTFAMILY_ROMAN, style, wxFONTWEIGHT_NORMAL,
-                  false, wxEmptyString, wxFONTENCODING_DEFAULT);
+    return wxFont(pointSize, wxFONTFAMILY_ROMAN, style, wxFONTWEIGHT_NORMAL);
 }
 
-// Every page, the photo and the button bar sit on a panel made alike.
+// Every page, the photo and the button bar sit on a panel made alike,
+// without the border style that a panel has by default.
 wxPanel* NewPagePanel(wxWindow* parent)
 {
     return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxTAB_TRAVERSAL, wxPanelNameStr);
+                       wxTAB_TRAVERSAL);
 }
 
 // A page's captionless frame around its content.
 wxStaticBoxSizer* NewPageBox(wxPanel* panel)
 {
-    return new wxStaticBoxSizer(wxVERTICAL, panel, wxEmptyString);
+    return new wxStaticBoxSizer(wxVERTICAL, panel);
 }
 
 // Hands the page box to its panel and fits the panel to it; that size
 // becomes the panel's minimum size.
 void FinishPage(wxPanel* panel, wxSizer* pageBox)
 {
-    panel->SetSizer(pageBox, true);
+    panel->SetSizer(pageBox);
     pageBox->SetSizeHints(panel);
 }
 
@@ -101,8 +102,7 @@ wxStaticText* NewPageText(wxPanel* panel, const char* text,
         ctrl = new wxStaticText(panel, wxID_ANY,
                                 timing == LabelAtCreation ? label
                                                           : wxString(),
-                                wxDefaultPosition, wxSize(width, -1), 0,
-                                wxStaticTextNameStr);
+                                wxDefaultPosition, wxSize(width, -1));
     ctrl->SetFont(font);
     if ( timing == LabelAfterFont )
         ctrl->SetLabel(label);
@@ -143,8 +143,7 @@ wxTextCtrl* NewLog(wxPanel* panel, const wxSize& size, const wxFont& font)
 {
     wxTextCtrl* const log = new wxTextCtrl(panel, wxID_ANY, wxEmptyString,
                                            wxDefaultPosition, size,
-                                           wxTE_MULTILINE, wxDefaultValidator,
-                                           wxTextCtrlNameStr);
+                                           wxTE_MULTILINE);
     log->SetFont(font);
     log->SetEditable(false);
     return log;
@@ -236,7 +235,7 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
 
     if ( setSizer )
     {
-        parent->SetSizer(outerSizer, true);
+        parent->SetSizer(outerSizer);
         if ( callFit )
             outerSizer->SetSizeHints(parent);
     }
@@ -244,7 +243,7 @@ void MainFrame::BuildControls(wxWindow* parent, bool callFit, bool setSizer)
     {
         // Nobody owns the tree then; it would only dangle.
         delete outerSizer;
-        m_pageSizer = NULL;
+        m_pageSizer = nullptr;
     }
 }
 
@@ -256,10 +255,9 @@ wxPanel* MainFrame::BuildPhotoPanel(wxWindow* parent)
     const wxBitmap photo(PhotoXpm);
     wxStaticBitmap* const picture =
         new wxStaticBitmap(panel, wxID_ANY, photo, wxDefaultPosition,
-                           wxSize(160, 315), 0, wxStaticBitmapNameStr);
+                           wxSize(160, 315));
 
-    wxStaticBoxSizer* const box =
-        new wxStaticBoxSizer(wxHORIZONTAL, panel, wxEmptyString);
+    wxStaticBoxSizer* const box = new wxStaticBoxSizer(wxHORIZONTAL, panel);
     box->Add(picture, 0, wxALL, 5);
     FinishPage(panel, box);
     return panel;
@@ -268,27 +266,18 @@ wxPanel* MainFrame::BuildPhotoPanel(wxWindow* parent)
 wxPanel* MainFrame::BuildButtonBar(wxWindow* parent)
 {
     wxPanel* const bar = NewPagePanel(parent);
-    m_buttonSizer = new wxStaticBoxSizer(wxHORIZONTAL, bar, wxEmptyString);
+    m_buttonSizer = new wxStaticBoxSizer(wxHORIZONTAL, bar);
 
     m_makerText = new wxStaticText(bar, wxID_ANY,
-                                   wxString(MakerLine[m_language]),
-                                   wxDefaultPosition, wxDefaultSize, 0,
-                                   wxStaticTextNameStr);
+                                   wxString(MakerLine[m_language]));
     // The buttons keep the size Windows gives them, so that the maker line
     // keeps its width beside them.
     m_nextButton = NewWindowsSizedButton(bar, ID_NEXT,
-                                         wxString(NextLabel[m_language]),
-                                         wxDefaultPosition, wxDefaultSize, 0,
-                                         wxDefaultValidator, wxButtonNameStr);
+                                         wxString(NextLabel[m_language]));
     m_cancelButton = NewWindowsSizedButton(bar, ID_CANCEL,
-                                           wxString(CancelLabel[m_language]),
-                                           wxDefaultPosition, wxDefaultSize, 0,
-                                           wxDefaultValidator,
-                                           wxButtonNameStr);
+                                           wxString(CancelLabel[m_language]));
     m_prevButton = NewWindowsSizedButton(bar, ID_PREVIOUS,
-                                         wxString(PreviousLabel[m_language]),
-                                         wxDefaultPosition, wxDefaultSize, 0,
-                                         wxDefaultValidator, wxButtonNameStr);
+                                         wxString(PreviousLabel[m_language]));
 
     // The maker line takes the spare width, so the buttons stand at the
     // right end, in the order Previous, Next, Cancel. A horizontal box has
@@ -310,13 +299,10 @@ void MainFrame::BuildChoicePage(wxWindow* parent, const Fonts& fonts)
     m_installRadio = new wxRadioButton(panel, ID_INSTALL_CHOICE,
                                        wxString(InstallChoiceLabel[m_language]),
                                        wxDefaultPosition, wxDefaultSize,
-                                       wxRB_GROUP, wxDefaultValidator,
-                                       wxRadioButtonNameStr);
+                                       wxRB_GROUP);
     m_uninstallRadio =
         new wxRadioButton(panel, ID_UNINSTALL_CHOICE,
-                          wxString(UninstallChoiceLabel[m_language]),
-                          wxDefaultPosition, wxDefaultSize, 0,
-                          wxDefaultValidator, wxRadioButtonNameStr);
+                          wxString(UninstallChoiceLabel[m_language]));
     wxStaticText* const title = NewPageText(panel, ChoiceTitle[m_language],
                                             fonts.title, LabelAfterFont);
     wxStaticText* const text = NewPageText(panel, ChoiceText[m_language],
@@ -347,8 +333,7 @@ void MainFrame::BuildLicencePage(wxWindow* parent, const Fonts& fonts)
 
     wxTextCtrl* const licence =
         new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                       wxSize(300, -1), wxTE_MULTILINE, wxDefaultValidator,
-                       wxTextCtrlNameStr);
+                       wxSize(300, -1), wxTE_MULTILINE);
     licence->SetFont(fonts.licence);
     licence->SetValue(wxString(LicenceAgreement[m_language]));
     licence->SetEditable(false);
@@ -358,9 +343,7 @@ void MainFrame::BuildLicencePage(wxWindow* parent, const Fonts& fonts)
                                            fonts.text, LabelAtCreation);
 
     // The sentence is a text of its own beside an unlabelled box.
-    m_acceptCheck = new wxCheckBox(panel, ID_ACCEPT, wxEmptyString,
-                                   wxDefaultPosition, wxDefaultSize, 0,
-                                   wxDefaultValidator, wxCheckBoxNameStr);
+    m_acceptCheck = new wxCheckBox(panel, ID_ACCEPT, wxEmptyString);
     m_acceptCheck->SetFont(fonts.text);
     wxStaticText* const accept = NewPageText(panel, AcceptLabel[m_language],
                                              fonts.text, LabelAtCreation,
@@ -389,26 +372,18 @@ void MainFrame::BuildOptionsPage(wxWindow* parent, const Fonts& fonts)
                                            fonts.text, LabelAtCreation);
 
     // Read-only: the folder changes only through the Browse button.
-    m_folderCtrl = new wxTextCtrl(panel, wxID_ANY, wxEmptyString,
-                                  wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, wxTextCtrlNameStr);
-    m_folderCtrl->SetValue("c:\\Program Files");
+    m_folderCtrl = new wxTextCtrl(panel, wxID_ANY);
+    m_folderCtrl->SetValue(DefaultBaseFolder);
     m_folderCtrl->SetEditable(false);
     m_folderCtrl->SetBackgroundColour(FieldColour());
 
-    m_browseButton = new wxButton(panel, ID_BROWSE, "browse",
-                                  wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, wxButtonNameStr);
+    m_browseButton = new wxButton(panel, ID_BROWSE, "browse");
     m_desktopCheck =
         new wxCheckBox(panel, ID_DESKTOP_SHORTCUT,
-                       wxString(DesktopShortcutLabel[m_language]),
-                       wxDefaultPosition, wxDefaultSize, 0,
-                       wxDefaultValidator, wxCheckBoxNameStr);
+                       wxString(DesktopShortcutLabel[m_language]));
     m_startMenuCheck =
         new wxCheckBox(panel, ID_STARTMENU_SHORTCUT,
-                       wxString(StartMenuShortcutLabel[m_language]),
-                       wxDefaultPosition, wxDefaultSize, 0,
-                       wxDefaultValidator, wxCheckBoxNameStr);
+                       wxString(StartMenuShortcutLabel[m_language]));
     m_desktopCheck->SetValue(true);
     m_startMenuCheck->SetValue(false);
 
@@ -434,11 +409,10 @@ wxSizer* MainFrame::BuildProgressGroup(wxPanel* panel, const Fonts& fonts,
                                        wxGauge*& gauge, wxTextCtrl*& log)
 {
     gauge = new wxGauge(panel, wxID_ANY, 100, wxDefaultPosition,
-                        wxSize(-1, 15), wxGA_HORIZONTAL, wxDefaultValidator,
-                        wxGaugeNameStr);
+                        wxSize(-1, 15));
     gauge->SetValue(0);
 
-    log = NewLog(panel, wxSize(-1, -1), fonts.log);
+    log = NewLog(panel, wxDefaultSize, fonts.log);
     log->SetBackgroundColour(FieldColour());
 
     wxStaticBoxSizer* const group =

@@ -6,16 +6,16 @@
 
 #include <wx/icon.h>
 
-BEGIN_EVENT_TABLE(MainFrame, wxFrame)
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(ID_NEXT, MainFrame::OnNext)
     EVT_BUTTON(ID_CANCEL, MainFrame::OnCancel)
     EVT_BUTTON(ID_PREVIOUS, MainFrame::OnPrevious)
     EVT_BUTTON(ID_BROWSE, MainFrame::OnBrowse)
-END_EVENT_TABLE()
+wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
-    : wxFrame(NULL, wxID_ANY, title, pos, size, style, wxFrameNameStr)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, style)
 {
     m_language = 0;
 
@@ -32,6 +32,4 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos,
     ShowPage(m_page);
 }
 
-MainFrame::~MainFrame()
-{
-}
+MainFrame::~MainFrame() = default;

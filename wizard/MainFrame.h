@@ -1,4 +1,6 @@
-// The wizard's one window: ten pages beside a photo, a button bar below.
+// The wizard's one window: a photo, beside it one of the ten page panels at
+// a time, and a button bar below. Pages are numbered 1 to 11; page 11, never
+// entered, looks like page 9.
 #ifndef INSVELDRIX_WIZARD_MAINFRAME_H
 #define INSVELDRIX_WIZARD_MAINFRAME_H
 
@@ -16,7 +18,9 @@ class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
-// Ids of the controls that the page logic and the event table know.
+// The controls' fixed ids. The event table routes the clicks of Next,
+// Cancel, Previous and Browse by them; the page logic reaches every control
+// through its member.
 enum
 {
     ID_NEXT = 1,
@@ -30,17 +34,12 @@ enum
     ID_UNINSTALL_CHOICE = 13
 };
 
-// The window's style: a caption with a system menu, minimise and close
-// boxes, and neither a resize border nor a maximise box.
-const long WizardFrameStyle =
-    wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
-
 class MainFrame : public wxFrame
 {
 public:
     MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
               long style);
-    virtual ~MainFrame();
+    ~MainFrame() override;
 
     // Builds every font, panel, control and sizer of the window.
     void BuildControls(wxWindow* parent, bool callFit, bool setSizer);
@@ -70,6 +69,7 @@ public:
     bool CheckTargets();
 
     void RunUninstall();
+    // The program file and the settings file the program keeps beside it.
     void RemoveProgramFiles();
     void RemoveInstallFolder();
     void RemoveDesktopShortcut();
@@ -128,7 +128,7 @@ private:
                             const char* doneLine);
     void RemoveShortcutStep(int csidl);
 
-    DECLARE_EVENT_TABLE()
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif // INSVELDRIX_WIZARD_MAINFRAME_H

@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 
 #include "FolderDialog.h"
+#include "InstallPaths.h"
 #include "Texts.h"
 #include "WinShell.h"
 
@@ -30,7 +31,7 @@ enum Visibility
     Hide
 };
 
-// How a page looks: the Next label (NULL keeps the current one), whether
+// How a page looks: the Next label (nullptr keeps the current one), whether
 // Previous and Cancel change, and the panel shown.
 struct PageView
 {
@@ -43,10 +44,10 @@ struct PageView
 // Indexed by page number. Page 11 is never entered; it looks like page 9.
 const PageView PageViews[] =
 {
-    /*  0 */ { NULL, Keep, Keep, NULL },
-    /*  1 */ { NULL, Hide, Keep, &MainFrame::m_choicePanel },
-    /*  2 */ { NULL, Show, Keep, &MainFrame::m_introPanel },
-    /*  3 */ { NULL, Show, Keep, &MainFrame::m_confirmPanel },
+    /*  0 */ { nullptr, Keep, Keep, nullptr },
+    /*  1 */ { nullptr, Hide, Keep, &MainFrame::m_choicePanel },
+    /*  2 */ { nullptr, Show, Keep, &MainFrame::m_introPanel },
+    /*  3 */ { nullptr, Show, Keep, &MainFrame::m_confirmPanel },
     /*  4 */ { &NextLabel, Show, Keep, &MainFrame::m_licencePanel },
     /*  5 */ { &InstallLabel, Keep, Keep, &MainFrame::m_optionsPanel },
     /*  6 */ { &NextLabel, Hide, Hide, &MainFrame::m_installProgressPanel },
@@ -195,11 +196,11 @@ void MainFrame::OnBrowse(wxCommandEvent& WXUNUSED(event))
 {
     // Always starts at the default folder, whatever the field holds: on a
     // host with other paths, at the folder that stands for it.
-    const wxString defaultFolder = "c:\\Program Files";
-    const wxString hostDefault = HostPath(defaultFolder);
+    const wxString hostDefault = HostPath(DefaultBaseFolder);
     const FolderChoice choice =
         ShowFolderDialog(this, "Choose a directory",
-                         wxDirExists(hostDefault) ? hostDefault : defaultFolder,
+                         wxDirExists(hostDefault) ? hostDefault
+                                                  : wxString(DefaultBaseFolder),
                          wxDD_DEFAULT_STYLE);
     if ( choice.result != wxID_OK )
         return;

@@ -3,10 +3,6 @@
 #include "Road.h"
 
 #include "LinkReader.h"
-#include "WxTest.h"
-
-#include <wx/button.h>
-#include <wx/checkbox.h>
 
 #include <wx/checkbox.h>
 #include <wx/gauge.h>

@@ -5,8 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-
-#include <wx/checkbox.h>
 #include <wx/dirdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>

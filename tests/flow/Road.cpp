@@ -1,11 +1,9 @@
 #include "Road.h"
 
 #include "Payload.h"
-#include "WxTest.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dirdlg.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -39,7 +37,7 @@ std::string StartMenuLink()
 }
 
 Road::Road(int folders, const std::string& prefixName)
-    : m_prefix(folders, prefixName), m_frame(NULL), m_browseAnswer{ wxID_CANCEL, "" }
+    : m_prefix(folders, prefixName), m_frame(nullptr), m_browseAnswer{ wxID_CANCEL, "" }
 {
 }
 

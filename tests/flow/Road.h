@@ -9,11 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
-
-class wxButton;
 
 // What a Browse click showed the dialog with.
 struct FolderDialogCall

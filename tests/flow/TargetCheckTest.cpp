@@ -4,9 +4,6 @@
 #include "WxTest.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
-
-#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 using namespace wxtest;

@@ -2,11 +2,7 @@
 // the gauge.
 #include "Road.h"
 
-#include "WxTest.h"
-
-#include <wx/button.h>
 #include <wx/checkbox.h>
-
 #include <wx/gauge.h>
 #include <wx/radiobut.h>
 

@@ -26,6 +26,18 @@ std::uint16_t U16(const Bytes& b, std::size_t at)
     return static_cast<std::uint16_t>(b.at(at) | b.at(at + 1) << 8);
 }
 
+// A NUL-terminated 8-bit string.
+std::string Chars(const Bytes& b, std::size_t at)
+{
+    return std::string(reinterpret_cast<const char*>(&b.at(at)));
+}
+
+// The item of the target's first folder or file: after the header, the
+// list's size field, the My Computer item and the volume item.
+const std::size_t FIRST_FILE_ITEM = HEADER_SIZE + 2 + 20 + 25;
+// Where a folder or file item keeps its 8-bit name.
+const std::size_t ITEM_NAME = 14;
+
 Bytes Build(const lnk::LinkProperties& link)
 {
     Bytes bytes;
@@ -153,7 +165,7 @@ TEST(LinkFormat, EightBitFieldsOfOtherScripts)
     link.target = u"C:\\ab\\\u5b89\U0001F4CF\\\u20ac.exe";
     const Bytes b = Build(link);
 
-    std::size_t at = HEADER_SIZE + 2 + 20 + 25;
+    std::size_t at = FIRST_FILE_ITEM;
     const struct
     {
         std::string ansi;
@@ -166,8 +178,8 @@ TEST(LinkFormat, EightBitFieldsOfOtherScripts)
     for ( const auto& item : items )
     {
         const std::uint16_t size = U16(b, at);
-        EXPECT_EQ(item.ansi, std::string(reinterpret_cast<const char*>(&b.at(at + 14))));
-        const std::size_t nameEnd = 14 + item.ansi.size() + 1 + (item.ansi.size() + 1) % 2;
+        EXPECT_EQ(item.ansi, Chars(b, at + ITEM_NAME));
+        const std::size_t nameEnd = ITEM_NAME + item.ansi.size() + 1 + (item.ansi.size() + 1) % 2;
         if ( item.longName.empty() )
         {
             EXPECT_EQ(nameEnd, size) << item.ansi;
@@ -187,7 +199,7 @@ TEST(LinkFormat, EightBitFieldsOfOtherScripts)
     const std::size_t linkInfo = at + 2;
     EXPECT_EQ(0x24u, U32(b, linkInfo + 4));
     EXPECT_EQ("C:\\ab\\??\\\x80.exe",
-              std::string(reinterpret_cast<const char*>(&b.at(linkInfo + U32(b, linkInfo + 0x10)))));
+              Chars(b, linkInfo + U32(b, linkInfo + 0x10)));
     std::u16string unicodePath;
     for ( std::size_t i = linkInfo + U32(b, linkInfo + 0x1C); U16(b, i) != 0; i += 2 )
         unicodePath.push_back(U16(b, i));
@@ -252,7 +264,7 @@ TEST(LinkFormat, TargetItems)
     link.target = u"C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
     const Bytes b = Build(link);
 
-    std::size_t at = HEADER_SIZE + 2 + 20 + 25;
+    std::size_t at = FIRST_FILE_ITEM;
     const struct
     {
         std::uint8_t itemClass;
@@ -269,8 +281,7 @@ TEST(LinkFormat, TargetItems)
         EXPECT_EQ(0, size % 2) << item.name;
         EXPECT_EQ(item.itemClass, b.at(at + 2)) << item.name;
         EXPECT_EQ(item.attributes, U16(b, at + 12)) << item.name;
-        EXPECT_EQ(item.name, std::string(reinterpret_cast<const char*>(&b.at(at + 14))))
-            << item.name;
+        EXPECT_EQ(item.name, Chars(b, at + ITEM_NAME)) << item.name;
         at += size;
     }
     EXPECT_EQ(0, U16(b, at)) << "the list ends after the file";

@@ -48,17 +48,17 @@ TEST_F(SpecialFolderPathTest, FoldersOfTheUser)
     }
 }
 
-// Nothing is cached: each call asks the shell again.
+// Nothing is cached: each call asks the shell again, and sees the folder
+// go and come back.
 TEST_F(SpecialFolderPathTest, EachCallAsksAgain)
 {
     TempPrefix prefix;
-    const std::string first = Path(CSIDL_DESKTOP);
-    EXPECT_EQ(first, Path(CSIDL_DESKTOP));
+    ASSERT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
 
     prefix.RemoveFolder(TempPrefix::DesktopPath());
     EXPECT_EQ("", Path(CSIDL_DESKTOP));
     prefix.MakeFolder(TempPrefix::DesktopPath());
-    EXPECT_EQ(first, Path(CSIDL_DESKTOP));
+    EXPECT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
 }
 
 TEST_F(SpecialFolderPathTest, IdsTheShellDoesNotKnow)

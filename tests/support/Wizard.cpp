@@ -1,13 +1,12 @@
 #include "Wizard.h"
 
+#include "StartUp.h"
 #include "WxTest.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
@@ -20,16 +19,13 @@ namespace wxtest
 
 MainFrame* NewMainFrame()
 {
-    return new MainFrame(wxGetTranslation("Jorvic Vorstaq"), wxDefaultPosition,
-                      wxDefaultSize, WizardFrameStyle);
+    return NewWizardWindow();
 }
 
 MainFrame* StartWizard()
 {
-    MainFrame* const frame = NewMainFrame();
-    frame->SetSize(200, 100);
-    frame->Show(true);
-    wxTheApp->SetTopWindow(frame);
+    MainFrame* const frame = NewWizardWindow();
+    ShowWizardWindow(frame);
     EXPECT_TRUE(WaitFor([frame] { return frame->IsShownOnScreen(); }));
     frame->Raise();
     Settle(100);

@@ -1,5 +1,6 @@
 // The wizard window as built: texts, fonts, colours, start states, size,
 // and every word of every page readable at that size.
+#include "StartUp.h"
 #include "TempPrefix.h"
 #include "Texts.h"
 #include "Wizard.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
@@ -18,6 +20,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <vector>
@@ -234,8 +237,8 @@ TEST_F(WindowTest, FacesLeftToTheHostHaveWindowsMetrics)
         ASSERT_TRUE(named.SetFaceName(c.face)) << c.face;
         wxSize asMade, asNamed;
         c.ctrl->GetTextExtent(IntroText[0], &asMade.x, &asMade.y);
-        c.ctrl->GetTextExtent(IntroText[0], &asNamed.x, &asNamed.y, NULL,
-                              NULL, &named);
+        c.ctrl->GetTextExtent(IntroText[0], &asNamed.x, &asNamed.y, nullptr,
+                              nullptr, &named);
         EXPECT_EQ(asNamed, asMade) << c.face;
     }
 }
@@ -301,28 +304,42 @@ TEST_F(WindowTest, ProgressGroupsCarryTheProgressLabel)
     }
 }
 
-// Building on a window of our own shows what the routine leaves behind
-// before the constructor moves on to page 1.
-class BuildControlsTest : public WindowTest
+// BuildControls run once more, by a window of its own, on a frame of ours
+// shows what the routine leaves behind before the constructor moves on to
+// page 1. The window's pointers then lead into that frame, so the window is
+// closed first.
+class BuildControlsTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    void TearDown() override { Discard(); }
+
+    void Build(bool callFit, bool setSizer)
     {
-        WindowTest::SetUp();
-        m_host = new wxFrame(NULL, wxID_ANY, "host");
-    }
-    void TearDown() override
-    {
-        m_host->Destroy();
-        WindowTest::TearDown();
+        m_host = new wxFrame(nullptr, wxID_ANY, "host");
+        m_hostSize = m_host->GetSize();
+        m_frame = NewMainFrame();
+        m_frame->BuildControls(m_host, callFit, setSizer);
     }
 
-    wxFrame* m_host;
+    void Discard()
+    {
+        CloseWizard(m_frame);
+        m_frame = nullptr;
+        wxWeakRef<wxWindow> host(m_host);
+        if ( host )
+            host->Destroy();
+        EXPECT_TRUE(WaitFor([&host] { return !host; }, 2000));
+        m_host = nullptr;
+    }
+
+    MainFrame* m_frame = nullptr;
+    wxFrame* m_host = nullptr;
+    wxSize m_hostSize;
 };
 
 TEST_F(BuildControlsTest, LeavesThePhotoAndTheIntroductionShown)
 {
-    m_frame->BuildControls(m_host, true, true);
+    Build(true, true);
 
     std::vector<wxWindow*> shown;
     for ( wxSizerItem* item : m_frame->m_pageSizer->GetChildren() )
@@ -349,19 +366,16 @@ TEST_F(BuildControlsTest, FlagsDecideSizerAndFit)
     };
     for ( const Case& c : cases )
     {
-        wxFrame* const host = new wxFrame(NULL, wxID_ANY, "host");
-        const wxSize before = host->GetSize();
-        m_frame->BuildControls(host, c.callFit, c.setSizer);
+        Build(c.callFit, c.setSizer);
         SCOPED_TRACE(testing::Message() << "callFit " << c.callFit
                                         << ", setSizer " << c.setSizer);
-        EXPECT_EQ(c.hasSizer, host->GetSizer() != NULL);
-        EXPECT_EQ(c.fitted, host->GetMinSize() != wxDefaultSize);
+        EXPECT_EQ(c.hasSizer, m_host->GetSizer() != nullptr);
+        EXPECT_EQ(c.fitted, m_host->GetMinSize() != wxDefaultSize);
         if ( !c.fitted )
         {
-            EXPECT_EQ(before, host->GetSize());
+            EXPECT_EQ(m_hostSize, m_host->GetSize());
         }
-        host->Destroy();
-        Pump();
+        Discard();
     }
 }
 
@@ -372,12 +386,11 @@ class ShownWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_frame = NewMainFrame();
+        m_frame = NewWizardWindow();
         m_builtSize = m_frame->GetSize();
         m_builtMinSize = m_frame->GetMinSize();
 
-        m_frame->SetSize(200, 100);
-        m_frame->Show(true);
+        ShowWizardWindow(m_frame);
         ASSERT_TRUE(WaitFor([this] { return m_frame->IsShownOnScreen(); }));
         Settle(100);
     }
@@ -539,15 +552,59 @@ TEST_F(ShownWindowTest, UserCannotTypeIntoTheFieldsAndLogs)
     EXPECT_EQ("x\r\n", Utf8(m_frame->m_failedLog->GetValue()));
 }
 
+// The ids of the clicks that no handler of the window took, and that went
+// on to the application object, the last stop of a command event.
+class UnhandledClicks : public wxEvtHandler
+{
+public:
+    UnhandledClicks()
+    {
+        for ( const auto& type : m_types )
+            wxTheApp->Bind(type, &UnhandledClicks::OnClick, this);
+    }
+    ~UnhandledClicks() override
+    {
+        for ( const auto& type : m_types )
+            wxTheApp->Unbind(type, &UnhandledClicks::OnClick, this);
+    }
+
+    std::vector<int> ids;
+
+private:
+    const wxEventTypeTag<wxCommandEvent> m_types[3] =
+        { wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON };
+
+    void OnClick(wxCommandEvent& event)
+    {
+        ids.push_back(event.GetId());
+        event.Skip();
+    }
+};
+
 TEST_F(ShownWindowTest, ClickingChecksAndChoicesReachesNoHandler)
 {
-    // Only Next, Cancel, Previous and Browse have handlers; a click on a
-    // box or a choice changes its state and nothing else.
-    m_frame->ShowPage(5);
-    Settle(50);
+    // Only Next, Cancel, Previous and Browse have handlers: a click on a box
+    // or a choice passes the window by, while Previous stops at its own
+    // (which, with m_page still 1, changes nothing).
+    UnhandledClicks unhandled;
+    Click(m_frame->m_uninstallRadio);
+    Click(m_frame->m_installRadio);
+    PutOnView(4);
+    Click(m_frame->m_acceptCheck);
+    Click(m_frame->m_prevButton);
+    PutOnView(5);
     Click(m_frame->m_startMenuCheck);
-    EXPECT_TRUE(m_frame->m_startMenuCheck->GetValue());
     Click(m_frame->m_desktopCheck);
+
+    const std::vector<int> passed =
+        { ID_UNINSTALL_CHOICE, ID_INSTALL_CHOICE, ID_ACCEPT,
+          ID_STARTMENU_SHORTCUT, ID_DESKTOP_SHORTCUT };
+    EXPECT_EQ(passed, unhandled.ids);
+
+    // Their states wait for Next to read them.
+    EXPECT_TRUE(m_frame->m_installRadio->GetValue());
+    EXPECT_TRUE(m_frame->m_acceptCheck->GetValue());
+    EXPECT_TRUE(m_frame->m_startMenuCheck->GetValue());
     EXPECT_FALSE(m_frame->m_desktopCheck->GetValue());
     EXPECT_EQ(1, m_frame->m_page);
     EXPECT_EQ(5, PageOnView(m_frame));

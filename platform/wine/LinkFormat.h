@@ -1,8 +1,8 @@
 // The bytes of a shell-link (.lnk) file, [MS-SHLLINK], for a link to a
 // file on a local fixed drive. Kept apart from any file handling so that
 // the layout can be checked byte by byte.
-#ifndef INSVELDRIX_PLATFORM_GTK_LINKFORMAT_H
-#define INSVELDRIX_PLATFORM_GTK_LINKFORMAT_H
+#ifndef INSVELDRIX_PLATFORM_WINE_LINKFORMAT_H
+#define INSVELDRIX_PLATFORM_WINE_LINKFORMAT_H
 
 #include <cstdint>
 #include <string>
@@ -53,4 +53,4 @@ enum LinkFlag : std::uint32_t
 
 } // namespace lnk
 
-#endif // INSVELDRIX_PLATFORM_GTK_LINKFORMAT_H
+#endif // INSVELDRIX_PLATFORM_WINE_LINKFORMAT_H

@@ -6,8 +6,8 @@
 // namespace the way Wine does: drive "X:" is the folder that
 // $WINEPREFIX/dosdevices/x: leads to, and the user's folders live under
 // "C:\users\<login name>".
-#ifndef INSVELDRIX_PLATFORM_GTK_WINSHELLPORT_H
-#define INSVELDRIX_PLATFORM_GTK_WINSHELLPORT_H
+#ifndef INSVELDRIX_PLATFORM_WINE_WINSHELLPORT_H
+#define INSVELDRIX_PLATFORM_WINE_WINSHELLPORT_H
 
 #include <cstdint>
 
@@ -201,4 +201,4 @@ DWORD GetLastError();
 // Creates one directory (a host path, see HostPath); 0 or -1 with errno.
 int _mkdir(const char* path);
 
-#endif // INSVELDRIX_PLATFORM_GTK_WINSHELLPORT_H
+#endif // INSVELDRIX_PLATFORM_WINE_WINSHELLPORT_H

@@ -1,7 +1,7 @@
 // Conversions between the host's ANSI code page (UTF-8) and the UTF-16 of
 // the shell's wide strings, and the host's file names.
-#ifndef INSVELDRIX_PLATFORM_GTK_CODEPAGE_H
-#define INSVELDRIX_PLATFORM_GTK_CODEPAGE_H
+#ifndef INSVELDRIX_PLATFORM_WINE_CODEPAGE_H
+#define INSVELDRIX_PLATFORM_WINE_CODEPAGE_H
 
 #include "WinShellPort.h"
 
@@ -38,4 +38,4 @@ void SetLastError(DWORD error);
 
 } // namespace codepage
 
-#endif // INSVELDRIX_PLATFORM_GTK_CODEPAGE_H
+#endif // INSVELDRIX_PLATFORM_WINE_CODEPAGE_H

@@ -1,7 +1,7 @@
 // The Windows namespace as Wine lays it out on this host: drive "X:" is the
 // folder that $WINEPREFIX/dosdevices/x: leads to.
-#ifndef INSVELDRIX_PLATFORM_GTK_WINEPATHS_H
-#define INSVELDRIX_PLATFORM_GTK_WINEPATHS_H
+#ifndef INSVELDRIX_PLATFORM_WINE_WINEPATHS_H
+#define INSVELDRIX_PLATFORM_WINE_WINEPATHS_H
 
 #include <wx/string.h>
 
@@ -25,4 +25,4 @@ bool IsDirectory(const wxString& hostPath);
 
 } // namespace wine
 
-#endif // INSVELDRIX_PLATFORM_GTK_WINEPATHS_H
+#endif // INSVELDRIX_PLATFORM_WINE_WINEPATHS_H
