@@ -15,6 +15,7 @@
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
@@ -57,6 +58,10 @@ bool WriteWholeFile(const wxString& path, const void* data, size_t size)
 
 void MainFrame::RunInstall()
 {
+    // Nothing is drawn before the run ends: the log is laid out once, with
+    // all its lines, instead of after each.
+    wxWindowUpdateLocker frozenLog(m_installLog);
+
     m_installLog->Clear();
 
     // One unit for the folder, one for the program file, one a shortcut.
