@@ -1,15 +1,18 @@
 // The install run's time against writing the same bytes with plain system
-// calls, and the wizard's peak memory after an install.
+// calls, and the wizard's peak memory after installs.
 //
 // All sides write into the same kind of temporary Wine-style prefix: the
 // product folder under "C:\Program Files", the program file (the embedded
 // payload, in one write) and a link on the Desktop and in the Start Menu.
-// What an iteration wrote is removed outside the timed part. The wizard
-// side runs MainFrame::RunInstall on a window made and shown as the
-// installer shows it, with both shortcut boxes ticked. Needs a display:
+// The wizard side runs MainFrame::RunInstall on a window made and shown as
+// the installer shows it, with both shortcut boxes ticked. The three sides
+// run in turn, round after round, so that whatever else the machine does
+// touches all alike; the ratios are those of the medians. What a round wrote
+// is removed outside the timed part. It needs a display and makes one of
+// its own; it runs as it is:
 //
-//     export GSETTINGS_BACKEND=memory
-//     xvfb-run -a -s "-screen 0 1280x1024x24" bench/insveldrix_install_bench
+//     bench/insveldrix_install_bench
+#include "BenchRun.h"
 #include "InstallPaths.h"
 #include "MainFrame.h"
 #include "Payload.h"
@@ -27,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,78 +90,40 @@ void Pump()
     wxTheApp->ProcessIdle();
 }
 
-bool WriteWhole(const std::string& path, const void* data, std::size_t size)
+// Writes data as the file at path in one write: in place, or through a
+// temporary beside it, made exclusively, that then takes the file's name.
+bool WriteWhole(const std::string& path, const void* data, std::size_t size,
+                bool throughTemporary)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const std::string target = throughTemporary ? path + ".tmp" : path;
+    const int fd = open(target.c_str(),
+                        O_WRONLY | O_CREAT | (throughTemporary ? O_EXCL : O_TRUNC),
+                        0666);
     if ( fd < 0 )
         return false;
     const bool whole = write(fd, data, size) == static_cast<ssize_t>(size);
-    return close(fd) == 0 && whole;
+    return close(fd) == 0 && whole
+           && (!throughTemporary || rename(target.c_str(), path.c_str()) == 0);
 }
 
-// The install's writes done directly: the program file written in place,
-// or (replace) written beside it and renamed over it, as the install does.
-bool PlainInstall(const InstallTargets& targets, bool replace)
+// The install's writes done directly, every file in place or every file
+// through a temporary, as the install writes them.
+bool PlainInstall(const InstallTargets& targets, bool throughTemporaries)
 {
-    if ( mkdir(targets.folder.c_str(), 0777) != 0 )
-        return false;
-
-    bool written;
-    if ( replace )
-    {
-        const std::string temporary = targets.program + ".tmp";
-        written = WriteWhole(temporary, PayloadData(), PayloadSize())
-                  && rename(temporary.c_str(), targets.program.c_str()) == 0;
-    }
-    else
-        written = WriteWhole(targets.program, PayloadData(), PayloadSize());
-
-    return written
-           && WriteWhole(targets.desktopLink, LINK_STAND_IN.data(), LINK_STAND_IN.size())
-           && WriteWhole(targets.startMenuLink, LINK_STAND_IN.data(), LINK_STAND_IN.size());
+    return mkdir(targets.folder.c_str(), 0777) == 0
+           && WriteWhole(targets.program, PayloadData(), PayloadSize(),
+                         throughTemporaries)
+           && WriteWhole(targets.desktopLink, LINK_STAND_IN.data(),
+                         LINK_STAND_IN.size(), throughTemporaries)
+           && WriteWhole(targets.startMenuLink, LINK_STAND_IN.data(),
+                         LINK_STAND_IN.size(), throughTemporaries);
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now() - start)
         .count();
-}
-
-// Mean seconds per install of each yardstick, for the wizard's ratios.
-double g_plainSeconds = 0.0;
-double g_replaceSeconds = 0.0;
-
-double PlainRepeatedly(benchmark::State& state, bool replace)
-{
-    TempPrefix prefix;
-    const InstallTargets targets(prefix);
-
-    double total = 0.0;
-    for ( auto _ : state )
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const bool done = PlainInstall(targets, replace);
-        const double seconds = SecondsSince(start);
-        if ( !done || !targets.Complete() )
-        {
-            state.SkipWithError("the plain writes failed");
-            return 0.0;
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
-        targets.Remove();
-    }
-    return total / static_cast<double>(state.iterations());
-}
-
-void PlainWrite(benchmark::State& state)
-{
-    g_plainSeconds = PlainRepeatedly(state, false);
-}
-
-void PlainWriteReplace(benchmark::State& state)
-{
-    g_replaceSeconds = PlainRepeatedly(state, true);
 }
 
 // The window as the installer makes and shows it, with the progress page
@@ -179,19 +145,23 @@ MainFrame* StartWizard()
     return frame;
 }
 
-void SetRatio(benchmark::State& state, const char* name, double wizard,
-              double yardstick)
+// One side of the comparison: what it does in a round, and how long each
+// round took (ms).
+struct Side
 {
-    if ( wizard > 0.0 && yardstick > 0.0 )
-        state.counters[name] = wizard / yardstick;
-}
+    const char* name;
+    std::function<bool()> run;
+    std::vector<double> ms;
+};
 
-// Registered after the yardsticks, so its ratios can be given when they ran.
+// Each round takes a few milliseconds.
+const int ROUNDS = 300;
+
 void InstallRun(benchmark::State& state)
 {
     if ( !g_toolkitStarted )
     {
-        state.SkipWithError("the toolkit could not start: run under xvfb-run -a");
+        state.SkipWithError("the toolkit could not start");
         return;
     }
 
@@ -204,36 +174,59 @@ void InstallRun(benchmark::State& state)
     targets.Remove();
     Pump();
 
-    double total = 0.0;
+    Side sides[] = {
+        { "plain writes in place", [&] { return PlainInstall(targets, false); }, {} },
+        { "plain writes through temporaries", [&] { return PlainInstall(targets, true); }, {} },
+        { "install run", [&] { frame->RunInstall(); return true; }, {} },
+    };
+    Side& inPlace = sides[0];
+    Side& throughTemporaries = sides[1];
+    Side& wizard = sides[2];
+
     for ( auto _ : state )
     {
-        const auto start = std::chrono::steady_clock::now();
-        frame->RunInstall();
-        const double seconds = SecondsSince(start);
-        if ( !targets.Complete() )
+        for ( Side& side : sides )
         {
-            state.SkipWithError("the install run did not write every file");
-            break;
+            const auto start = std::chrono::steady_clock::now();
+            const bool done = side.run();
+            side.ms.push_back(MillisecondsSince(start));
+            if ( !done || !targets.Complete() )
+            {
+                state.SkipWithError((std::string(side.name) + " did not write every file").c_str());
+                break;
+            }
+            targets.Remove();
+            Pump();
         }
-        state.SetIterationTime(seconds);
-        total += seconds;
-        targets.Remove();
-        Pump();
+        if ( state.error_occurred() )
+            break;
+        state.SetIterationTime(wizard.ms.back() / 1000.0);
     }
+
+    frame->Destroy();
+    Pump();
+    if ( state.error_occurred() )
+        return;
 
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_KiB"] = static_cast<double>(usage.ru_maxrss);
 
-    if ( state.iterations() > 0 && !state.error_occurred() )
-    {
-        const double mean = total / static_cast<double>(state.iterations());
-        SetRatio(state, "plain_ratio", mean, g_plainSeconds);
-        SetRatio(state, "replace_ratio", mean, g_replaceSeconds);
-    }
+    const Figures wizardMs = Summarise(wizard.ms);
+    const double ratio = wizardMs.median / Summarise(throughTemporaries.ms).median;
+    state.counters["replace_ratio"] = ratio;
+    state.counters["plain_ratio"] = wizardMs.median / Summarise(inPlace.ms).median;
 
-    frame->Destroy();
-    Pump();
+    AddHeading("One install, " + std::to_string(state.iterations())
+               + " rounds of the three in turn (ms)");
+    for ( const Side& side : sides )
+        AddFigures(side.name, Summarise(side.ms));
+    AddFigures("install run / through temporaries, round by round",
+               Summarise(Ratios(wizard.ms, throughTemporaries.ms)));
+    AddValue("install run / through temporaries, ratio of the medians", ratio,
+             "goal: at most 1.50");
+    AddValue("install run / in place, ratio of the medians",
+             state.counters["plain_ratio"], "");
 }
 
 // The toolkit started without its main loop, as the window needs it.
@@ -255,15 +248,12 @@ void OnAssert(const wxString& file, int line, const wxString& func,
 
 } // namespace
 
-// Each run takes under a millisecond: many rounds give a steady mean.
-BENCHMARK(PlainWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(PlainWriteReplace)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(InstallRun)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(InstallRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(ROUNDS);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if ( benchmark::ReportUnrecognizedArguments(argc, argv) )
+    const PrivateDisplay display;
+    if ( !StartRun(argc, argv, display) )
         return 1;
 
     wxApp::SetInstance(new BenchApp);
@@ -275,8 +265,7 @@ int main(int argc, char** argv)
         delete wxLog::SetActiveTarget(new wxLogStderr);
     }
 
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    RunAndSummarise();
 
     if ( g_toolkitStarted )
         wxEntryCleanup();

@@ -5,10 +5,13 @@
 // Both sides are separate programs that report the same way (see
 // StartSignal.h), so both are measured alike: the clock runs from just
 // before posix_spawn until the program's byte arrives on the pipe, and the
-// kernel gives the peak memory when the program has ended. Needs a display:
+// kernel gives the peak memory when the program has ended. The two are
+// started in turn, minimal then wizard, so that whatever else the machine
+// does touches both alike, on one display of the benchmark's own that stays
+// up for the whole run; the ratios are those of the medians. Runs as it is:
 //
-//     export GSETTINGS_BACKEND=memory
-//     xvfb-run -a -s "-screen 0 1280x1024x24" bench/insveldrix_startup_bench
+//     bench/insveldrix_startup_bench
+#include "BenchRun.h"
 #include "StartSignal.h"
 
 #include <benchmark/benchmark.h>
@@ -136,66 +139,97 @@ StartResult StartOnce(const char* program)
     return result;
 }
 
-// What the yardstick measured, for the wizard's ratios.
-struct Measured
-{
-    double secondsPerStart;
-    double peakKiB;
-};
-Measured g_minimal = { 0.0, 0.0 };
+// Each start takes a few tenths of a second.
+const int PAIRS = 25;
 
-// Starts program once per iteration; returns the mean time and the
-// largest peak memory, or zeros when the run failed.
-Measured StartRepeatedly(benchmark::State& state, const char* program)
-{
-    if ( std::getenv("DISPLAY") == nullptr )
-    {
-        state.SkipWithError("no display: run under xvfb-run -a");
-        return { 0.0, 0.0 };
-    }
+const double KIB_PER_MIB = 1024.0;
 
-    double total = 0.0;
-    long peak = 0;
-    for ( auto _ : state )
+// The times (ms) and peak memory (MiB) of one program's starts.
+struct Starts
+{
+    std::vector<double> ms;
+    std::vector<double> mib;
+
+    // Starts program once more; false, with the reason in error, when that
+    // start failed.
+    bool Add(const char* program, std::string& error)
     {
         const StartResult result = StartOnce(program);
         if ( !result.error.empty() )
         {
-            state.SkipWithError(result.error.c_str());
-            return { 0.0, 0.0 };
+            error = std::string(program) + ": " + result.error;
+            return false;
         }
-        state.SetIterationTime(result.seconds);
-        total += result.seconds;
-        if ( result.peakKiB > peak )
-            peak = result.peakKiB;
+        ms.push_back(result.seconds * 1000.0);
+        mib.push_back(static_cast<double>(result.peakKiB) / KIB_PER_MIB);
+        return true;
     }
+};
 
-    state.counters["peak_KiB"] = static_cast<double>(peak);
-    return { total / static_cast<double>(state.iterations()),
-             static_cast<double>(peak) };
-}
-
-void StartMinimal(benchmark::State& state)
+void Startup(benchmark::State& state)
 {
-    g_minimal = StartRepeatedly(state, START_MINIMAL_PATH);
-}
-
-// Registered after the yardstick, so its ratios can be given when both ran.
-void StartWizard(benchmark::State& state)
-{
-    const Measured wizard = StartRepeatedly(state, START_WIZARD_PATH);
-    if ( wizard.secondsPerStart > 0.0 && g_minimal.secondsPerStart > 0.0 )
+    if ( std::getenv("DISPLAY") == nullptr )
     {
-        state.counters["time_ratio"] = wizard.secondsPerStart / g_minimal.secondsPerStart;
-        state.counters["peak_ratio"] = wizard.peakKiB / g_minimal.peakKiB;
+        state.SkipWithError("no display");
+        return;
     }
+
+    // The first start on a new server pays for what the server then keeps.
+    Starts minimal, wizard;
+    std::string error;
+    if ( !minimal.Add(START_MINIMAL_PATH, error) || !wizard.Add(START_WIZARD_PATH, error) )
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    minimal = wizard = Starts();
+
+    for ( auto _ : state )
+    {
+        if ( !minimal.Add(START_MINIMAL_PATH, error) || !wizard.Add(START_WIZARD_PATH, error) )
+        {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(wizard.ms.back() / 1000.0);
+    }
+
+    const Figures minimalMs = Summarise(minimal.ms), wizardMs = Summarise(wizard.ms);
+    const Figures minimalMib = Summarise(minimal.mib), wizardMib = Summarise(wizard.mib);
+    const double timeRatio = wizardMs.median / minimalMs.median;
+    const double extraMib = wizardMib.median - minimalMib.median;
+
+    state.counters["minimal_ms"] = minimalMs.median;
+    state.counters["wizard_ms"] = wizardMs.median;
+    state.counters["time_ratio"] = timeRatio;
+    state.counters["minimal_MiB"] = minimalMib.median;
+    state.counters["wizard_MiB"] = wizardMib.median;
+    state.counters["extra_MiB"] = extraMib;
+
+    AddHeading("Start to first paint, " + std::to_string(state.iterations())
+               + " starts of each in turn (ms)");
+    AddFigures("minimal wx program", minimalMs);
+    AddFigures("wizard", wizardMs);
+    AddFigures("wizard / minimal, start by start", Summarise(Ratios(wizard.ms, minimal.ms)));
+    AddValue("wizard / minimal, ratio of the medians", timeRatio, "goal: at most 1.50");
+    AddHeading("Peak memory (MiB)");
+    AddFigures("minimal wx program", minimalMib);
+    AddFigures("wizard", wizardMib);
+    AddFigures("wizard - minimal, start by start",
+               Summarise(Differences(wizard.mib, minimal.mib)));
+    AddValue("wizard - minimal, difference of the medians", extraMib,
+             "goal: at most 10.00");
 }
 
 } // namespace
 
-// A start takes a few tenths of a second: a few seconds of starts per side
-// give a stable mean.
-BENCHMARK(StartMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(StartWizard)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(PAIRS);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const PrivateDisplay display;
+    if ( !StartRun(argc, argv, display) )
+        return 1;
+    RunAndSummarise();
+    return 0;
+}

@@ -17,6 +17,7 @@
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
+#include <wx/wupdlock.h>
 
 #include <initializer_list>
 #include <string>
@@ -46,6 +47,10 @@ bool AllToAnsi(std::initializer_list<std::pair<const wxString*, std::string*>> p
 
 void MainFrame::RunInstall()
 {
+    // Nothing is drawn before the run ends: the log is laid out once, with
+    // all its lines, instead of after each.
+    wxWindowUpdateLocker frozenLog(m_installLog);
+
     m_installLog->Clear();
     m_failedLog->Clear();
 

@@ -11,6 +11,7 @@
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
@@ -33,6 +34,9 @@ bool RemoveEmptyFolder(const wxString& path)
 
 void MainFrame::RunUninstall()
 {
+    // As for the install: the log is laid out once, when the run is over.
+    wxWindowUpdateLocker frozenLog(m_uninstallLog);
+
     m_uninstallLog->Clear();
     m_uninstallGauge->SetValue(0);
     m_uninstallGauge->SetRange(4);

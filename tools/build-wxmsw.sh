@@ -16,20 +16,48 @@ readonly WX_VERSION=3.2.2
 readonly HOST=i686-w64-mingw32
 readonly CC_CROSS=$HOST-gcc-posix
 readonly CXX_CROSS=$HOST-g++-posix
-readonly PACKAGES=(g++-mingw-w64-i686-posix make dpkg-dev)
+readonly PACKAGES=(g++-mingw-w64-i686-posix make dpkg-dev patch)
+# Fixes of our own to the toolkit's source, applied in name order.
+readonly PATCHES=("$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"/wxmsw-patches/*.patch)
+# Built for size: the toolkit is linked statically into an exe that is
+# downloaded, and the linker's --gc-sections can drop every function and
+# datum nothing calls only when each stands in a section of its own.
+readonly COMPILE_FLAGS="-Os -ffunction-sections -fdata-sections"
 readonly CONFIGURE_FLAGS=(
     "--host=$HOST" --build=x86_64-linux-gnu
     --disable-shared --without-subdirs --disable-debug --enable-unicode
     --without-libpng --without-libjpeg --without-libtiff --without-zlib
     --without-expat --without-liblzma --without-libcurl --without-opengl
-    --without-libmspack --without-nanosvg
-    --disable-webview --disable-mediactrl --disable-stc --disable-richtext
-    --disable-propgrid --disable-ribbon --disable-aui --disable-xrc
-    --disable-webrequest --disable-svg
+    --without-libmspack --without-nanosvg --without-regex
+    # Every optional feature off, then on again only what the wizard and its
+    # tests use.
+    --disable-all-features --disable-accessibility --disable-std_iostreams
+    # The wizard: its window, controls, fonts, pictures from XPM data, the
+    # folder dialog, its file, the log that reports file errors in a
+    # message box, and OLE, which the toolkit starts for the shell links.
+    --enable-controls --enable-button --enable-checkbox --enable-radiobtn
+    --enable-stattext --enable-statbmp --enable-statbox --enable-textctrl
+    --enable-gauge --enable-dirdlg --enable-msgdlg
+    # configure builds the folder dialog only with the tree control, and the
+    # generic folder control built with it needs the choice control; the
+    # dialog the wizard shows, Windows' own, uses neither.
+    --enable-treectrl --enable-imaglist --enable-choice
+    --enable-image --enable-xpm --enable-wxdib --enable-uxtheme
+    --enable-display --enable-file --enable-ffile --enable-log --enable-loggui
+    --enable-ole --enable-dataobj --enable-variant --enable-streams
+    --enable-dynlib --enable-dynamicloader --enable-autoidman
+    # What the Windows port itself needs: the registry (for the colour
+    # scheme) and menus (the window's system menu, which it keeps with
+    # the menu bar).
+    --enable-regkey --enable-menus --enable-menubar
+    --enable-exceptions --enable-printfposparam --enable-longlong
+    # The tests: simulated input, timing, threads and timers.
+    --enable-uiactionsim --enable-stopwatch --enable-threads --enable-timer
 )
 
 # The key changes whenever anything that shapes the libraries changes.
-KEY=$(printf '%s\n' "$WX_VERSION" "$CC_CROSS" "$CXX_CROSS" "${CONFIGURE_FLAGS[@]}" \
+KEY=$( { printf '%s\n' "$WX_VERSION" "$CC_CROSS" "$CXX_CROSS" "$COMPILE_FLAGS" \
+                          "${CONFIGURE_FLAGS[@]}"; cat "${PATCHES[@]}"; } \
       | sha256sum | cut -c1-12)
 readonly CACHE=${WXMSW_CACHE:-/var/cache/insveldrix}
 readonly PREFIX=$CACHE/wxmsw-$WX_VERSION-$KEY
@@ -95,12 +123,21 @@ fetch_source() {
     SRC=${dirs[0]%/}
 }
 
+apply_patches() {
+    local patch
+    for patch in "${PATCHES[@]}"; do
+        say "applying $(basename "$patch")"
+        patch -d "$SRC" -p1 --forward <"$patch" >>"$LOG" 2>&1
+    done
+}
+
 build() {
     local build=$WORK/build
     mkdir -p "$build"
     say "configuring (log: $LOG)"
     (cd "$build" && "$SRC/configure" --prefix="$PREFIX" \
-        CC="$CC_CROSS" CXX="$CXX_CROSS" "${CONFIGURE_FLAGS[@]}") >>"$LOG" 2>&1
+        CC="$CC_CROSS" CXX="$CXX_CROSS" CFLAGS="$COMPILE_FLAGS" \
+        CXXFLAGS="$COMPILE_FLAGS" "${CONFIGURE_FLAGS[@]}") >>"$LOG" 2>&1
     say "building with $(nproc) jobs"
     make -C "$build" -j"$(nproc)" >>"$LOG" 2>&1
     make -C "$build" install >>"$LOG" 2>&1
@@ -122,6 +159,7 @@ main() {
     local start=$SECONDS
     install_packages
     fetch_source
+    apply_patches
     build
     rm -rf "$WORK"
     date -u +%FT%TZ >"$STAMP"

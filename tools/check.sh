@@ -16,6 +16,7 @@ cmake -S "$root" -B "$root/build/windows" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DWXMSW_PREFIX="$wxmsw" \
     -DCMAKE_BUILD_TYPE=Release -DINSVELDRIX_TESTS=OFF -DINSVELDRIX_BENCH=OFF
 cmake --build "$root/build/windows" --target insVELDRIX
+bash tools/size-report.sh "$root/build/windows"
 
 # Tests never touch the real home: each makes its own Wine-style prefix.
 export GSETTINGS_BACKEND=memory

@@ -9,6 +9,7 @@
 #include "InstallPaths.h"
 #include "Texts.h"
 #include "WindowsLook.h"
+#include "XpmImage.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -252,7 +253,7 @@ wxPanel* MainFrame::BuildPhotoPanel(wxWindow* parent)
     wxPanel* const panel = NewPagePanel(parent);
 
     // Shown centred at its own size inside the larger control.
-    const wxBitmap photo(PhotoXpm);
+    const wxBitmap photo(ImageFromXpm(PhotoXpm));
     wxStaticBitmap* const picture =
         new wxStaticBitmap(panel, wxID_ANY, photo, wxDefaultPosition,
                            wxSize(160, 315));
@@ -414,6 +415,10 @@ wxSizer* MainFrame::BuildProgressGroup(wxPanel* panel, const Fonts& fonts,
 
     log = NewLog(panel, wxDefaultSize, fonts.log);
     log->SetBackgroundColour(FieldColour());
+    // The log's own font and colour already cover all its text: without a
+    // default style, GTK's control does not tag each line appended with
+    // them again (which took longer than the rest of the appending).
+    log->SetDefaultStyle(wxTextAttr());
 
     wxStaticBoxSizer* const group =
         new wxStaticBoxSizer(wxVERTICAL, panel,
