@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -91,10 +92,18 @@ const TextTable* const PageTexts[] =
 
 const int LastPage = 10;
 
+// A page text is wrapped at its width: its label breaks lines where the
+// table's text has spaces.
+std::string Unwrapped(std::string label)
+{
+    std::replace(label.begin(), label.end(), '\n', ' ');
+    return label;
+}
+
 bool Shows(const std::vector<Control>& controls, const std::string& text)
 {
     for ( const Control& c : controls )
-        if ( c.kind == "static" && c.text == text )
+        if ( c.kind == "static" && Unwrapped(c.text) == text )
             return true;
     return false;
 }
