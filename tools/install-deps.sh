@@ -8,7 +8,8 @@ mode=${1:-test}
 
 packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common)
 if [ "$mode" = test ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
+    # googletest: GoogleTest's sources, built for Windows in the cross build.
+    packages+=(libgtest-dev googletest libbenchmark-dev xvfb xauth xdotool openbox
                x11-utils liblnk-utils file)
 fi
 

@@ -1,5 +1,6 @@
 #include "Road.h"
 
+#include "ControlText.h"
 #include "Payload.h"
 #include "WxTest.h"
 
@@ -99,17 +100,17 @@ void Road::ExpectView(int page, bool previous, bool cancel, const char* next)
 
 std::string Road::InstallLog() const
 {
-    return m_frame->m_installLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_installLog);
 }
 
 std::string Road::UninstallLog() const
 {
-    return m_frame->m_uninstallLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_uninstallLog);
 }
 
 std::string Road::FailedLog() const
 {
-    return m_frame->m_failedLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_failedLog);
 }
 
 std::string Road::Host(const std::string& windowsPath) const

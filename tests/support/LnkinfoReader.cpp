@@ -1,23 +1,14 @@
 // Reading links back with liblnk's lnkinfo.
 #include "LinkReader.h"
 
-#include <cstdio>
+#include "HostCommand.h"
+
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
-#include <sys/wait.h>
-
 namespace
 {
-
-std::string Quoted(const std::string& s)
-{
-    std::string quoted = "'";
-    for ( char c : s )
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // "\tName\t\t\t: value" lines of lnkinfo's "Link information" part.
 std::map<std::string, std::string> ParseFields(const std::string& output)
@@ -41,20 +32,8 @@ std::map<std::string, std::string> ParseFields(const std::string& output)
 
 bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& error)
 {
-    const std::string command = "lnkinfo " + Quoted(hostPath) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if ( pipe == nullptr )
-    {
-        error = "cannot run lnkinfo";
-        return false;
-    }
     std::string output;
-    char buffer[4096];
-    std::size_t n;
-    while ( (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0 )
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    if ( !WIFEXITED(status) || WEXITSTATUS(status) != 0 )
+    if ( !RunHostCommand("lnkinfo " + ShellQuoted(hostPath) + " 2>&1", output) )
     {
         error = "lnkinfo failed:\n" + output;
         return false;
@@ -67,5 +46,6 @@ bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& erro
     fields.arguments = found["Command line arguments"];
     fields.iconLocation = found["Icon location"];
     fields.iconIndex = std::atoi(found["Icon index"].c_str());
+    fields.showCommand = StoredShowCommand(hostPath);
     return true;
 }

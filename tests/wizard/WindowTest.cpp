@@ -1,4 +1,5 @@
 // The wizard window as built: texts, fonts, colours, start states and size.
+#include "ControlText.h"
 #include "Texts.h"
 #include "Wizard.h"
 #include "WxTest.h"
@@ -211,7 +212,7 @@ TEST_F(WindowTest, LicenceShowsTheDutchAgreementReadOnly)
         ChildrenOf<wxTextCtrl>(m_frame->m_licencePanel);
     ASSERT_EQ(1u, edits.size());
     wxTextCtrl* const licence = edits[0];
-    EXPECT_EQ(LicenceAgreement[0], Utf8(licence->GetValue()));
+    EXPECT_EQ(LicenceAgreement[0], ShownText(licence));
     EXPECT_FALSE(licence->IsEditable());
     EXPECT_TRUE(licence->IsMultiLine());
     EXPECT_EQ(300, licence->GetSize().x);
@@ -417,7 +418,7 @@ TEST_F(ShownWindowTest, UserCannotTypeIntoTheFieldsAndLogs)
 
     // The program itself still writes into a log.
     m_frame->m_failedLog->AppendText("x\r\n");
-    EXPECT_EQ("x\r\n", Utf8(m_frame->m_failedLog->GetValue()));
+    EXPECT_EQ("x\r\n", ShownText(m_frame->m_failedLog));
 }
 
 TEST_F(ShownWindowTest, ClickingChecksAndChoicesReachesNoHandler)
