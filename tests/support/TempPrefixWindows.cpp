@@ -63,21 +63,24 @@ struct TempPrefix::Saved
     std::set<std::string> rootEntries = RootEntries();
 
     // Removes what the test left in the folders and at the root of the
-    // drive, and puts the folders that were there back.
+    // drive, and puts the folders that were there back. A folder that
+    // cannot go back stays where it waits, in home.
     void PutBack(const std::string& home) const
     {
         std::error_code ignored;
         for ( const std::string& path : OwnFolders() )
             fs::remove_all(path, ignored);
+        bool allBack = true;
         for ( const auto& saved : setAside )
-            MoveFileA(saved.second.c_str(), saved.first.c_str());
+            allBack = MoveFileA(saved.second.c_str(), saved.first.c_str()) && allBack;
 
         for ( const std::string& name : RootEntries() )
         {
             if ( rootEntries.count(name) == 0 )
                 fs::remove_all(ROOT + name, ignored);
         }
-        fs::remove_all(home, ignored);
+        if ( allBack )
+            fs::remove_all(home, ignored);
     }
 
     static std::vector<std::string> OwnFolders()
