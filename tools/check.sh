@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds insVELDRIX and its 32-bit Windows exe,
-# and runs every test: once in a plain build, once with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and runs every test: on Linux once in a plain build, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer; the Windows build's
+# tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 bash tools/install-deps.sh test
 
-# The 32-bit Windows program, cross built against a static wxMSW (built once
-# per machine, then reused). It cannot run here; the plain test run checks
-# its kind, imports and resources from this side.
+# --- Wine: this machine runs 32-bit Windows programs (i386 Wine through
+# qemu-user); quick when everything is in place.
+bash tools/wine-setup.sh
+
+# --- The 32-bit Windows program and its tests, cross built against a
+# static wxMSW (built once per machine, then reused). The plain Linux run
+# checks the exe's kind, imports and resources from this side, and compares
+# our link writer with Wine's through the link tool.
 wxmsw=$(bash tools/build-wxmsw.sh | tail -n1)
 cmake -S "$root" -B "$root/build/windows" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DWXMSW_PREFIX="$wxmsw" \
-    -DCMAKE_BUILD_TYPE=Release -DINSVELDRIX_TESTS=OFF -DINSVELDRIX_BENCH=OFF
-cmake --build "$root/build/windows" --target insVELDRIX
+    -DCMAKE_BUILD_TYPE=Release -DINSVELDRIX_TESTS=ON -DINSVELDRIX_BENCH=OFF
+cmake --build "$root/build/windows"
 bash tools/size-report.sh "$root/build/windows"
 
 # Tests never touch the real home: each makes its own Wine-style prefix.
@@ -34,15 +40,20 @@ run_tests() {
 # (tests/e2e: both roads driven through its window, each case in a Wine
 # session of its own), and saves a picture of every page of the exe and of
 # the Linux wizard into build/pictures (page-04-windows.png beside
-# page-04-linux.png). Wine needs the machine set up once.
-bash tools/wine-setup.sh
+# page-04-linux.png).
 rm -rf "$root/build/pictures"
 end_to_end=(-DINSVELDRIX_WINDOWS_PAYLOAD="$root/build/windows/assets/VELDRIX-103.exe"
             -DINSVELDRIX_PICTURES_DIR="$root/build/pictures")
 
 run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DINSVELDRIX_WINDOWS_EXE="$root/build/windows/app/insVELDRIX.exe" \
+    -DINSVELDRIX_WINDOWS_LINKTOOL="$root/build/windows/tests/windows/insveldrix_linktool.exe" \
     "${end_to_end[@]}"
+
+# --- The Windows build's tests under Wine, one after the other in one
+# throw-away session (fresh prefix, own display, all removed afterwards);
+# each test program under the build's time limit.
+bash tools/wine-session.sh -- bash tools/wine-ctest.sh "$root/build/windows"
 
 # The toolkit's own allocations at exit are not ours to fix.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -11,7 +11,8 @@ mode=${1:-test}
 packages=(cmake ninja-build g++ libwxgtk3.2-dev librsvg2-common
           libfontconfig-dev fonts-liberation)
 if [ "$mode" = test ]; then
-    packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox
+    # googletest: GoogleTest's sources, built for Windows in the cross build.
+    packages+=(libgtest-dev googletest libbenchmark-dev xvfb xauth xdotool openbox
                x11-utils liblnk-utils file)
     # Pictures of the pages (ImageMagick). fonts-liberation, above, also
     # gives the Windows program its Times New Roman and Arial under Wine.

@@ -112,8 +112,12 @@ HRESULT SHGetSpecialFolderLocation(HWND, int csidl, LPITEMIDLIST* list)
     // The item's size field is 16 bits wide.
     if ( path.size() + 1 + ITEM_SIZE_FIELD > 0xFFFF )
         return E_INVALIDARG;
-    if ( !wine::IsDirectory(HostPath(FromAnsi(path.c_str()))) )
-        return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+    // As in Wine: the Desktop is the root of the shell's namespace and is
+    // named whether or not its folder exists; the Start Menu is a folder
+    // like any other and has no list without it.
+    if ( csidl == CSIDL_STARTMENU
+         && !wine::IsDirectory(HostPath(FromAnsi(path.c_str()))) )
+        return E_FAIL;
 
     *list = MakeList(path);
     return *list != nullptr ? S_OK : E_OUTOFMEMORY;

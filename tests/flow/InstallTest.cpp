@@ -1,80 +1,13 @@
 // The install run: folder, program file and shortcuts on disk, the log and
 // the gauge.
-#include "Road.h"
+#include "Install.h"
 
-#include "LinkReader.h"
+#include "WxTest.h"
 
-#include <wx/checkbox.h>
-#include <wx/gauge.h>
-
-#include <filesystem>
+#include <wx/button.h>
 
 namespace fs = std::filesystem;
 using namespace wxtest;
-
-namespace
-{
-
-// Nothing but what the install makes is left in the product folder.
-std::vector<std::string> FolderContent(const std::string& hostFolder)
-{
-    std::vector<std::string> names;
-    for ( const fs::directory_entry& entry :
-          fs::directory_iterator(hostFolder) )
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
-} // namespace
-
-class Install : public Road
-{
-protected:
-    // Options as asked, then Next to run the install.
-    void RunWith(bool desktop, bool startMenu)
-    {
-        GoToOptions();
-        if ( m_frame->m_desktopCheck->GetValue() != desktop )
-            Click(m_frame->m_desktopCheck);
-        if ( m_frame->m_startMenuCheck->GetValue() != startMenu )
-            Click(m_frame->m_startMenuCheck);
-        Next();
-        ASSERT_EQ(6, m_frame->m_page);
-    }
-
-    void ExpectGauge(int value, int range)
-    {
-        EXPECT_EQ(range, m_frame->m_installGauge->GetRange());
-        EXPECT_EQ(value, m_frame->m_installGauge->GetValue());
-    }
-
-    // A link as the install writes it: the program, with its own icon,
-    // started in the product folder. The stored target is the full path
-    // the shell makes of the program path it was given.
-    void ExpectLink(const std::string& link, const std::string& description,
-                    const std::string& target, const std::string& program,
-                    const std::string& folder)
-    {
-        LinkFields fields;
-        std::string error;
-        ASSERT_TRUE(ReadLink(Host(link), fields, error)) << link << ": "
-                                                         << error;
-        EXPECT_EQ(target, fields.localPath);
-        EXPECT_EQ(description, fields.description);
-        EXPECT_EQ(folder, fields.workingDirectory);
-        EXPECT_EQ("", fields.arguments);
-        EXPECT_EQ(program, fields.iconLocation);
-        EXPECT_EQ(0, fields.iconIndex);
-        EXPECT_EQ(1, StoredShowCommand(Host(link)));
-    }
-
-    void ExpectLink(const std::string& link, const std::string& description)
-    {
-        ExpectLink(link, description,
-                   "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe",
-                   ProgramFile, ProductFolder);
-    }
-};
 
 TEST_F(Install, WritesTheProgramAndBothLinks)
 {

@@ -1,5 +1,6 @@
 #include "Road.h"
 
+#include "ControlText.h"
 #include "Payload.h"
 
 #include <wx/button.h>
@@ -105,17 +106,17 @@ void Road::ExpectView(int page, bool previous, bool cancel, const char* next)
 
 std::string Road::InstallLog() const
 {
-    return m_frame->m_installLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_installLog);
 }
 
 std::string Road::UninstallLog() const
 {
-    return m_frame->m_uninstallLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_uninstallLog);
 }
 
 std::string Road::FailedLog() const
 {
-    return m_frame->m_failedLog->GetValue().utf8_string();
+    return ShownText(m_frame->m_failedLog);
 }
 
 std::string Road::Host(const std::string& windowsPath) const

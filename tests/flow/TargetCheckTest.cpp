@@ -51,9 +51,8 @@ TEST_P(RoadWithFolders, MissingFoldersAreListedBaseFirst)
     std::string expected;
     if ( !base )
         expected += "Directory not exists : c:\\Program Files\r\n";
-    // Without its folder the shell cannot name the Desktop at all.
     if ( !desktop )
-        expected += "Directory not exists : \r\n";
+        expected += "Directory not exists : " + TempPrefix::DesktopPath() + "\r\n";
     EXPECT_EQ(expected, FailedLog());
     EXPECT_EQ(expected.empty() ? 6 : 9, m_frame->m_page);
 }
@@ -71,7 +70,8 @@ TEST_F(Road, EveryCheckStartsWithAnEmptyList)
     GoToOptions();
     m_frame->CheckTargets();
     EXPECT_FALSE(m_frame->CheckTargets());
-    EXPECT_EQ("Directory not exists : \r\n", FailedLog());
+    EXPECT_EQ("Directory not exists : " + TempPrefix::DesktopPath() + "\r\n",
+              FailedLog());
 
     m_prefix.MakeFolder(TempPrefix::DesktopPath());
     EXPECT_TRUE(m_frame->CheckTargets());

@@ -1,77 +1,20 @@
-// The embedded program file: its size and bytes, the Windows program image
-// it must be, and the tool that writes the stand-in for it.
+// The embedded program file: its size and bytes, and the Windows program
+// image it must be.
 
 #include "Payload.h"
+#include "PayloadFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
-namespace fs = std::filesystem;
-
 namespace
 {
-
-const std::size_t StandInSize = 2719744;
-
-// The file's bytes; empty when it cannot be read.
-std::vector<unsigned char> ReadWholeFile(const fs::path& path)
-{
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if ( ec )
-        return {};
-    std::vector<unsigned char> data(size);
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-    if ( !in )
-        return {};
-    return data;
-}
-
-std::string Quoted(const std::string& s)
-{
-    return "'" + s + "'";
-}
-
-// Runs a shell command and returns its exit code (-1 if it did not exit).
-int RunCommand(const std::string& command)
-{
-    const int status = std::system(command.c_str());
-#ifndef _WIN32
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    return status;
-#endif
-}
-
-// Runs a shell command and returns what it printed.
-std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if ( FILE* pipe = popen(command.c_str(), "r") )
-    {
-        char buf[256];
-        while ( std::fgets(buf, sizeof(buf), pipe) )
-            out += buf;
-        pclose(pipe);
-    }
-    return out;
-}
 
 // ----------------------------------------------------------------------------
 // A read-only view of a PE image, enough to check what the loader needs.
@@ -238,13 +181,6 @@ TEST(PayloadTest, EntryPointLiesInAnExecutableSection)
     EXPECT_TRUE(s->characteristics & ScnExecute) << s->name;
 }
 
-TEST(PayloadTest, FileSaysPe32ForIntel386)
-{
-    const std::string kind = CommandOutput("file -b " + Quoted(INSVELDRIX_PAYLOAD_FILE));
-    EXPECT_NE(kind.find("PE32 executable"), std::string::npos) << kind;
-    EXPECT_NE(kind.find("Intel 80386"), std::string::npos) << kind;
-}
-
 // The stand-in must end with exit code 0 when started: its entry point
 // pushes 0 and calls through the IAT slot that the loader fills with
 // kernel32's ExitProcess. Follow that chain through the headers.
@@ -272,94 +208,6 @@ TEST(PayloadTest, StandInCallsExitProcessOfKernel32)
     EXPECT_EQ(pe.Bytes(code, 4), std::string("\x6a\x00\xff\x15", 4))
         << "push 0; call [mem32]";
     EXPECT_EQ(pe.U32(code + 4), pe.ImageBase() + iatRva);
-}
-
-// ----------------------------------------------------------------------------
-// The tool that writes the stand-in
-// ----------------------------------------------------------------------------
-
-class MakePayloadTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "payload-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-
-    static int Run(const std::string& args)
-    {
-        return RunCommand(Quoted(INSVELDRIX_MAKE_PAYLOAD) + " " + args);
-    }
-
-    int RunTo(const fs::path& out) const { return Run(Quoted(out.string())); }
-
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for ( const fs::directory_entry& e : fs::directory_iterator(m_dir) )
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_dir;
-};
-
-TEST_F(MakePayloadTest, WritesTheSameBytesOnEveryRun)
-{
-    ASSERT_EQ(RunTo(m_dir / "a.exe"), 0);
-    ASSERT_EQ(RunTo(m_dir / "b.exe"), 0);
-
-    const std::vector<unsigned char> a = ReadWholeFile(m_dir / "a.exe");
-    EXPECT_EQ(a.size(), StandInSize);
-    EXPECT_TRUE(a == ReadWholeFile(m_dir / "b.exe"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{ "a.exe", "b.exe" }))
-        << "no temporary file may stay behind";
-}
-
-TEST_F(MakePayloadTest, ReplacesALongerFileWhole)
-{
-    const fs::path out = m_dir / "VELDRIX-103.exe";
-    std::ofstream(out, std::ios::binary) << std::string(StandInSize + 4096, 'x');
-
-    ASSERT_EQ(RunTo(out), 0);
-    const std::vector<unsigned char> bytes = ReadWholeFile(out);
-    ASSERT_EQ(bytes.size(), StandInSize);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "MZ");
-}
-
-// Each failure must end with a non-zero code and leave the folder as it was.
-TEST_F(MakePayloadTest, FailsWithoutLeavingFilesBehind)
-{
-    fs::create_directory(m_dir / "taken.exe");          // a folder in the way
-    const struct
-    {
-        const char* what;
-        std::string args;
-    } cases[] =
-    {
-        { "no output named",    "" },
-        { "two outputs named",  Quoted((m_dir / "a.exe").string()) + " "
-                                + Quoted((m_dir / "b.exe").string()) },
-        { "missing folder",     Quoted((m_dir / "missing" / "a.exe").string()) },
-        { "folder as output",   Quoted((m_dir / "taken.exe").string()) },
-    };
-
-    for ( const auto& c : cases )
-    {
-        SCOPED_TRACE(c.what);
-        EXPECT_NE(Run(c.args + " 2>/dev/null"), 0);
-        EXPECT_EQ(Entries(), std::vector<std::string>{ "taken.exe" });
-        EXPECT_TRUE(fs::is_empty(m_dir / "taken.exe"));
-    }
 }
 
 } // anonymous namespace

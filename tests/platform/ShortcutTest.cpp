@@ -43,15 +43,6 @@ struct ShortcutCall
     }
 };
 
-// Windows compares paths without regard to case.
-std::string Lower(std::string s)
-{
-    for ( char& c : s )
-        if ( c >= 'A' && c <= 'Z' )
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 bool IsEmptyFolder(const std::string& hostPath)
 {
     return fs::is_directory(hostPath) && fs::is_empty(hostPath);
@@ -152,7 +143,7 @@ TEST_F(CreateShortcutTest, LinkSaysWhatWasSet)
         ASSERT_TRUE(SUCCEEDED(c.call.Run()));
 
         const LinkFields read = ReadBack(HostLink());
-        EXPECT_EQ(Lower(PROGRAM), Lower(read.localPath));
+        EXPECT_EQ(LowerCase(PROGRAM), LowerCase(read.localPath));
         EXPECT_EQ(c.call.description, read.description);
         EXPECT_EQ(c.call.workingDirectory, read.workingDirectory);
         EXPECT_EQ(c.call.arguments, read.arguments);
@@ -194,7 +185,7 @@ TEST_F(CreateShortcutTest, LinkPathLength)
 
     call.linkFile = longest.c_str();
     EXPECT_TRUE(SUCCEEDED(call.Run()));
-    EXPECT_EQ(Lower(PROGRAM), Lower(ReadBack(m_prefix.Host(longest)).localPath));
+    EXPECT_EQ(LowerCase(PROGRAM), LowerCase(ReadBack(m_prefix.Host(longest)).localPath));
 }
 
 // Paths with names beyond ASCII come back as they were given: the reader
@@ -229,7 +220,7 @@ TEST_F(CreateShortcutTest, CallsShareNothing)
     ASSERT_TRUE(SUCCEEDED(second.Run()));
 
     const LinkFields read = ReadBack(m_prefix.Host(startMenuLink));
-    EXPECT_EQ("c:\\other.exe", Lower(read.localPath));
+    EXPECT_EQ("c:\\other.exe", LowerCase(read.localPath));
     EXPECT_EQ("", read.description);
     EXPECT_EQ("", read.workingDirectory);
     EXPECT_EQ("", read.arguments);

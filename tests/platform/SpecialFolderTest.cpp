@@ -1,5 +1,7 @@
-// MainFrame::SpecialFolderPath: the user's Desktop and Start Menu folders
-// when the shell has them, "" when it has not, for a prefix made per test.
+// MainFrame::SpecialFolderPath: the user's Desktop and Start Menu folders,
+// for a prefix made per test. The shell names the Desktop, the root of its
+// namespace, even when its folder is missing; the Start Menu only when its
+// folder is there.
 #include "TempPrefix.h"
 #include "WinShell.h"
 #include "Wizard.h"
@@ -35,8 +37,8 @@ TEST_F(SpecialFolderPathTest, FoldersOfTheUser)
     } cases[] = {
         { TempPrefix::ALL_FOLDERS, TempPrefix::DesktopPath(), TempPrefix::StartMenuPath() },
         { TempPrefix::DESKTOP, TempPrefix::DesktopPath(), "" },
-        { TempPrefix::START_MENU, "", TempPrefix::StartMenuPath() },
-        { TempPrefix::NO_FOLDERS, "", "" },
+        { TempPrefix::START_MENU, TempPrefix::DesktopPath(), TempPrefix::StartMenuPath() },
+        { TempPrefix::NO_FOLDERS, TempPrefix::DesktopPath(), "" },
     };
 
     for ( const auto& c : cases )
@@ -53,12 +55,22 @@ TEST_F(SpecialFolderPathTest, FoldersOfTheUser)
 TEST_F(SpecialFolderPathTest, EachCallAsksAgain)
 {
     TempPrefix prefix;
+<<<<<<< HEAD
     ASSERT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
 
     prefix.RemoveFolder(TempPrefix::DesktopPath());
     EXPECT_EQ("", Path(CSIDL_DESKTOP));
     prefix.MakeFolder(TempPrefix::DesktopPath());
     EXPECT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
+=======
+    const std::string first = Path(CSIDL_STARTMENU);
+    EXPECT_EQ(first, Path(CSIDL_STARTMENU));
+
+    prefix.RemoveFolder(TempPrefix::StartMenuPath());
+    EXPECT_EQ("", Path(CSIDL_STARTMENU));
+    prefix.MakeFolder(TempPrefix::StartMenuPath());
+    EXPECT_EQ(first, Path(CSIDL_STARTMENU));
+>>>>>>> winetests
 }
 
 TEST_F(SpecialFolderPathTest, IdsTheShellDoesNotKnow)

@@ -13,3 +13,11 @@ int StoredShowCommand(const std::string& hostPath)
     return static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16
                             | static_cast<unsigned>(bytes[3]) << 24);
 }
+
+std::string LowerCase(std::string path)
+{
+    for ( char& c : path )
+        if ( c >= 'A' && c <= 'Z' )
+            c = static_cast<char>(c - 'A' + 'a');
+    return path;
+}

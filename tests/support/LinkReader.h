@@ -14,6 +14,9 @@ struct LinkFields
     std::string arguments;
     std::string iconLocation;
     int iconIndex = 0;
+    // The platform's shell reports it; lnkinfo does not, and its reader
+    // takes it from the header's bytes (StoredShowCommand).
+    int showCommand = 0;
 };
 
 // False, with the reason in error, when the file cannot be read as a link.
@@ -23,5 +26,8 @@ bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& erro
 // The show command stored in the header (offset 0x3C), read from the bytes:
 // readers report it unreliably. -1 when the file is too short.
 int StoredShowCommand(const std::string& hostPath);
+
+// Windows paths compare without regard to case: the path in lower case.
+std::string LowerCase(std::string path);
 
 #endif // INSVELDRIX_TESTS_LINKREADER_H

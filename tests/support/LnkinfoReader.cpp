@@ -48,5 +48,6 @@ bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& erro
     fields.arguments = found["Command line arguments"];
     fields.iconLocation = found["Icon location"];
     fields.iconIndex = std::atoi(found["Icon index"].c_str());
+    fields.showCommand = StoredShowCommand(hostPath);
     return true;
 }

@@ -30,6 +30,9 @@ void ReadFields(IShellLinkA* link, LinkFields& fields)
     fields.iconIndex = 0;
     link->GetIconLocation(text, sizeof(text), &fields.iconIndex);
     fields.iconLocation = text;
+
+    fields.showCommand = 0;
+    link->GetShowCmd(&fields.showCommand);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// A temporary Wine-style prefix and home folder for one test.
+// A temporary Wine-style prefix and home folder for one test (Linux).
 #include "TempPrefix.h"
 
 #include <cstdlib>
@@ -27,12 +27,37 @@ std::string MakeTemporaryFolder(const std::string& part)
     return name.data();
 }
 
+struct SavedVariable
+{
+    bool set;
+    std::string value;
+};
+
+SavedVariable Save(const char* name)
+{
+    const char* value = std::getenv(name);
+    return SavedVariable{ value != nullptr, value ? value : "" };
+}
+
+void Restore(const char* name, const SavedVariable& saved)
+{
+    if ( saved.set )
+        setenv(name, saved.value.c_str(), 1);
+    else
+        unsetenv(name);
+}
+
 } // namespace
+
+struct TempPrefix::Saved
+{
+    SavedVariable home = Save("HOME");
+    SavedVariable prefix = Save("WINEPREFIX");
+};
 
 TempPrefix::TempPrefix(int folders, const std::string& name)
     : m_home(MakeTemporaryFolder(name)),
-      m_savedHome(Save("HOME")),
-      m_savedPrefix(Save("WINEPREFIX"))
+      m_saved(new Saved)
 {
     setenv("HOME", m_home.c_str(), 1);
     setenv("WINEPREFIX", Prefix().c_str(), 1);
@@ -52,8 +77,8 @@ TempPrefix::TempPrefix(int folders, const std::string& name)
 
 TempPrefix::~TempPrefix()
 {
-    Restore("HOME", m_savedHome);
-    Restore("WINEPREFIX", m_savedPrefix);
+    Restore("HOME", m_saved->home);
+    Restore("WINEPREFIX", m_saved->prefix);
     std::error_code ignored;
     fs::remove_all(m_home, ignored);
 }
@@ -89,10 +114,7 @@ std::string TempPrefix::DriveC() const
 
 std::string TempPrefix::Host(const std::string& windowsPath) const
 {
-    if ( windowsPath.size() < 2 || (windowsPath[0] != 'C' && windowsPath[0] != 'c')
-         || windowsPath[1] != ':' )
-        throw std::invalid_argument("not a path on drive C: " + windowsPath);
-
+    CheckOnDriveC(windowsPath);
     std::string host = DriveC();
     for ( std::size_t i = 2; i < windowsPath.size(); ++i )
     {
@@ -102,28 +124,4 @@ std::string TempPrefix::Host(const std::string& windowsPath) const
         host += c;
     }
     return host;
-}
-
-void TempPrefix::MakeFolder(const std::string& windowsPath) const
-{
-    fs::create_directories(Host(windowsPath));
-}
-
-void TempPrefix::RemoveFolder(const std::string& windowsPath) const
-{
-    fs::remove_all(Host(windowsPath));
-}
-
-TempPrefix::SavedVariable TempPrefix::Save(const char* name)
-{
-    const char* value = std::getenv(name);
-    return SavedVariable{ value != nullptr, value ? value : "" };
-}
-
-void TempPrefix::Restore(const char* name, const SavedVariable& saved)
-{
-    if ( saved.set )
-        setenv(name, saved.value.c_str(), 1);
-    else
-        unsetenv(name);
 }

@@ -1,14 +1,22 @@
-// A throw-away Wine-style prefix for tests, so that nothing a test does
-// reaches the real home folder.
+// A throw-away set of the folders an install uses, for tests, so that
+// nothing a test does reaches the real ones.
 //
-// The prefix is laid out as Wine lays out a new one: dosdevices/c: leads to
-// ../drive_c, dosdevices/z: to "/", and the user's folders live under
-// drive_c/users/<login name>. While the object lives, HOME is its temporary
-// folder and WINEPREFIX that folder's .wine; both are restored, and
-// everything is removed, when it goes.
+// On Linux it is a whole Wine-style prefix of its own, laid out as Wine lays
+// out a new one: dosdevices/c: leads to ../drive_c, dosdevices/z: to "/",
+// and the user's folders live under drive_c/users/<login name>. While the
+// object lives, HOME is its temporary folder and WINEPREFIX that folder's
+// .wine; both are restored, and everything is removed, when it goes.
+//
+// On Windows the shell's folders cannot be moved elsewhere, so the object
+// works on drive C: itself: it sets the Program Files, Desktop and Start
+// Menu folders aside and puts empty ones (those asked for) in their place.
+// When it goes, it removes what the test left in them and at the root of
+// the drive, and puts the originals back. That is only fit for a throw-away
+// Wine prefix, and it refuses to work anywhere else.
 #ifndef INSVELDRIX_TESTS_TEMPPREFIX_H
 #define INSVELDRIX_TESTS_TEMPPREFIX_H
 
+#include <memory>
 #include <string>
 
 class TempPrefix
@@ -38,35 +46,32 @@ public:
     static std::string DesktopPath();
     static std::string StartMenuPath();
 
-    // The temporary folder that HOME points to while this object lives.
-    const std::string& Home() const { return m_home; }
-
-    // $WINEPREFIX and the folder of drive C:.
-    std::string Prefix() const;
-    std::string DriveC() const;
-
     // The host path of a path on drive C: ("C:\users\..." or "c:\..."),
     // worked out by hand: the checks need it independent of the code under
-    // test.
+    // test. On Windows that is the path itself.
     std::string Host(const std::string& windowsPath) const;
 
     // Makes or removes (with its content) a folder on drive C:.
     void MakeFolder(const std::string& windowsPath) const;
     void RemoveFolder(const std::string& windowsPath) const;
 
-private:
-    struct SavedVariable
-    {
-        bool set;
-        std::string value;
-    };
+    // The temporary folder of this object: on Linux the one HOME points to
+    // while it lives, on Windows a folder at the root of drive C:.
+    const std::string& Home() const { return m_home; }
 
-    static SavedVariable Save(const char* name);
-    static void Restore(const char* name, const SavedVariable& saved);
+    // Linux only: $WINEPREFIX and the folder of drive C:.
+    std::string Prefix() const;
+    std::string DriveC() const;
+
+private:
+    // What the platform's version puts back when the object goes.
+    struct Saved;
+
+    // Throws std::invalid_argument unless the path is on drive C:.
+    static void CheckOnDriveC(const std::string& windowsPath);
 
     std::string m_home;
-    SavedVariable m_savedHome;
-    SavedVariable m_savedPrefix;
+    std::unique_ptr<Saved> m_saved;
 };
 
 #endif // INSVELDRIX_TESTS_TEMPPREFIX_H

@@ -1,5 +1,6 @@
 // The wizard window as built: texts, fonts, colours, start states, size,
 // and every word of every page readable at that size.
+#include "ControlText.h"
 #include "StartUp.h"
 #include "TempPrefix.h"
 #include "Texts.h"
@@ -249,7 +250,7 @@ TEST_F(WindowTest, LicenceShowsTheDutchAgreementReadOnly)
         ChildrenOf<wxTextCtrl>(m_frame->m_licencePanel);
     ASSERT_EQ(1u, edits.size());
     wxTextCtrl* const licence = edits[0];
-    EXPECT_EQ(LicenceAgreement[0], Utf8(licence->GetValue()));
+    EXPECT_EQ(LicenceAgreement[0], ShownText(licence));
     EXPECT_FALSE(licence->IsEditable());
     EXPECT_TRUE(licence->IsMultiLine());
     EXPECT_EQ(300, licence->GetSize().x);
@@ -549,7 +550,7 @@ TEST_F(ShownWindowTest, UserCannotTypeIntoTheFieldsAndLogs)
 
     // The program itself still writes into a log.
     m_frame->m_failedLog->AppendText("x\r\n");
-    EXPECT_EQ("x\r\n", Utf8(m_frame->m_failedLog->GetValue()));
+    EXPECT_EQ("x\r\n", ShownText(m_frame->m_failedLog));
 }
 
 // The ids of the clicks that no handler of the window took, and that went
