@@ -28,13 +28,6 @@ const char LinkName[] = "\\VELDRIX(103).lnk";
 // Closing the window ends the program within this time.
 const int ExitTimeoutMs = 30000;
 
-std::string Lower(std::string s)
-{
-    for ( char& c : s )
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string ReadBytes(const std::string& hostPath)
 {
     std::ifstream in(hostPath, std::ios::binary);
@@ -106,11 +99,11 @@ void ExpectLink(int csidl, const std::string& description)
     LinkFields fields;
     std::string error;
     ASSERT_TRUE(ReadLink(HostPath(link), fields, error)) << error;
-    EXPECT_EQ(Lower(ProgramFile), Lower(fields.localPath));
+    EXPECT_EQ(LowerCase(ProgramFile), LowerCase(fields.localPath));
     EXPECT_EQ(description, fields.description);
-    EXPECT_EQ(Lower(ProductFolder), Lower(fields.workingDirectory));
+    EXPECT_EQ(LowerCase(ProductFolder), LowerCase(fields.workingDirectory));
     EXPECT_EQ("", fields.arguments);
-    EXPECT_EQ(Lower(ProgramFile), Lower(fields.iconLocation));
+    EXPECT_EQ(LowerCase(ProgramFile), LowerCase(fields.iconLocation));
     EXPECT_EQ(0, fields.iconIndex);
     EXPECT_EQ(1, StoredShowCommand(HostPath(link)));   // SW_SHOWNORMAL
 }

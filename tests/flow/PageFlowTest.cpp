@@ -201,6 +201,16 @@ TEST_F(Road, BrowseAlwaysStartsAtTheDefaultFolder)
     Browse();
     EXPECT_EQ("d:\\Elsewhere", m_frame->m_folderCtrl->GetValue());
 
+    // Both opened at the folder itself, however this host names it.
+    ASSERT_EQ(2u, m_browseCalls.size());
+    const std::string programFiles = m_prefix.Host("C:\\Program Files");
+    for ( const auto& call : m_browseCalls )
+    {
+        std::error_code error;
+        EXPECT_TRUE(fs::equivalent(call.defaultPath.utf8_string(), programFiles, error))
+            << call.defaultPath.utf8_string();
+    }
+
     // Without the folder of "c:\Program Files" the dialog gets the path as
     // it stands.
     m_prefix.RemoveFolder("C:\\Program Files");
@@ -209,40 +219,14 @@ TEST_F(Road, BrowseAlwaysStartsAtTheDefaultFolder)
     EXPECT_EQ("c:\\", m_frame->m_folderCtrl->GetValue());
 
     ASSERT_EQ(3u, m_browseCalls.size());
-    const std::string hostDefault = m_prefix.Prefix() + "/dosdevices/c:/Program Files";
-    const std::string defaults[] = { hostDefault, hostDefault, "c:\\Program Files" };
     for ( std::size_t i = 0; i < m_browseCalls.size(); ++i )
     {
         EXPECT_EQ("Choose a directory", m_browseCalls[i].message);
-        EXPECT_EQ(defaults[i], m_browseCalls[i].defaultPath.utf8_string());
         EXPECT_EQ(wxDD_DEFAULT_STYLE, m_browseCalls[i].style);
     }
+    EXPECT_EQ("c:\\Program Files", m_browseCalls[2].defaultPath.utf8_string());
 
     // Only Browse reaches the dialog; it moves no page.
     EXPECT_EQ(5, m_frame->m_page);
 }
 
-// The field shows the Windows path Wine gives the chosen folder; a folder
-// that no Windows path can name is refused with a message, never taken for
-// another one, and the field keeps its folder.
-TEST_F(Road, BrowseShowsWindowsPathsOnly)
-{
-    GoToOptions();
-    fs::create_directory(m_prefix.DriveC() + "/Apps");
-    AnswerBrowse(wxID_OK, wxString::FromUTF8(m_prefix.DriveC() + "/Apps"));
-    Browse();
-    EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue());
-
-    for ( const char* name : { "/a\\b", "/a|b", "/dot." } )
-    {
-        const std::string folder = m_prefix.Home() + name;
-        fs::create_directory(folder);
-        AnswerBrowse(wxID_OK, wxString::FromUTF8(folder));
-        {
-            ExpectLogErrors errors;
-            Browse();
-            EXPECT_EQ(1u, errors.Messages().size()) << name;
-        }
-        EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue()) << name;
-    }
-}

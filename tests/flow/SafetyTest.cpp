@@ -526,3 +526,28 @@ const FolderName FolderNames[] =
 INSTANTIATE_TEST_SUITE_P(Names, AnyFolderName, testing::ValuesIn(FolderNames),
                          [](const testing::TestParamInfo<FolderName>& info)
                          { return std::string(info.param.name); });
+
+// The field shows the Windows path Wine gives the chosen folder; a folder
+// that no Windows path can name is refused with a message, never taken for
+// another one, and the field keeps its folder.
+TEST_F(Road, BrowseShowsWindowsPathsOnly)
+{
+    GoToOptions();
+    fs::create_directory(m_prefix.DriveC() + "/Apps");
+    AnswerBrowse(wxID_OK, wxString::FromUTF8(m_prefix.DriveC() + "/Apps"));
+    Browse();
+    EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue());
+
+    for ( const char* name : { "/a\\b", "/a|b", "/dot." } )
+    {
+        const std::string folder = m_prefix.Home() + name;
+        fs::create_directory(folder);
+        AnswerBrowse(wxID_OK, wxString::FromUTF8(folder));
+        {
+            ExpectLogErrors errors;
+            Browse();
+            EXPECT_EQ(1u, errors.Messages().size()) << name;
+        }
+        EXPECT_EQ("C:\\Apps", m_frame->m_folderCtrl->GetValue()) << name;
+    }
+}

@@ -140,7 +140,7 @@ TEST(AnsiCodePage, NamesRoundTrip)
     for ( const wxString& name : { wxString("c:\\Program Files"), wxString::FromUTF8("caf\xC3\xA9") } )
     {
         std::string ansi;
-        ASSERT_TRUE(ToAnsi(name, ansi)) << name;
+        ASSERT_TRUE(ToAnsi(name, ansi)) << name.utf8_string();
         EXPECT_EQ(name, FromAnsi(ansi.c_str()));
     }
     std::string ansi = "untouched";

@@ -202,7 +202,7 @@ TEST_F(CreateShortcutTest, NamesBeyondAscii)
     ASSERT_TRUE(SUCCEEDED(call.Run()));
 
     const LinkFields read = ReadBack(m_prefix.Host(link));
-    EXPECT_EQ(Lower(program), Lower(read.localPath));
+    EXPECT_EQ(LowerCase(program), LowerCase(read.localPath));
     EXPECT_EQ(folder, read.workingDirectory);
     EXPECT_EQ(program, read.iconLocation);
 }

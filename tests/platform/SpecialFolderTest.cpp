@@ -55,22 +55,12 @@ TEST_F(SpecialFolderPathTest, FoldersOfTheUser)
 TEST_F(SpecialFolderPathTest, EachCallAsksAgain)
 {
     TempPrefix prefix;
-<<<<<<< HEAD
-    ASSERT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
-
-    prefix.RemoveFolder(TempPrefix::DesktopPath());
-    EXPECT_EQ("", Path(CSIDL_DESKTOP));
-    prefix.MakeFolder(TempPrefix::DesktopPath());
-    EXPECT_EQ(TempPrefix::DesktopPath(), Path(CSIDL_DESKTOP));
-=======
-    const std::string first = Path(CSIDL_STARTMENU);
-    EXPECT_EQ(first, Path(CSIDL_STARTMENU));
+    ASSERT_EQ(TempPrefix::StartMenuPath(), Path(CSIDL_STARTMENU));
 
     prefix.RemoveFolder(TempPrefix::StartMenuPath());
     EXPECT_EQ("", Path(CSIDL_STARTMENU));
     prefix.MakeFolder(TempPrefix::StartMenuPath());
-    EXPECT_EQ(first, Path(CSIDL_STARTMENU));
->>>>>>> winetests
+    EXPECT_EQ(TempPrefix::StartMenuPath(), Path(CSIDL_STARTMENU));
 }
 
 TEST_F(SpecialFolderPathTest, IdsTheShellDoesNotKnow)
