@@ -5,6 +5,7 @@
 #include "Road.h"
 
 #include "LinkReader.h"
+#include "Processes.h"
 #include "WholeFile.h"
 #include "WxTest.h"
 
@@ -27,14 +28,12 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace wxtest;
@@ -120,23 +119,8 @@ std::vector<std::string> Changed(const Tree& before, const Tree& after)
     return changed;
 }
 
-pid_t Spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for ( const std::string& arg : args )
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0
-           ? pid : -1;
-}
-
-int WaitForExit(pid_t pid)
-{
-    int status = -1;
-    waitpid(pid, &status, 0);
-    return status;
-}
+// The other install ends well within this.
+const int OtherInstallTimeoutMs = 60000;
 
 } // namespace
 
@@ -298,7 +282,7 @@ public:
     static void StopTheOtherInstall(Hostile& h)
     {
         std::ofstream(h.m_prefix.Home() + "-stop") << "stop";
-        const int status = WaitForExit(h.m_other);
+        const int status = WaitForExit(h.m_other, OtherInstallTimeoutMs);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the other install failed too";
     }
@@ -308,7 +292,8 @@ public:
     {
         h.m_prefix.MakeFolder(ProductFolder);
         const int status =
-            WaitForExit(Spawn({ OTHER_INSTALL, h.Host(ProgramFile), "--killed-halfway" }));
+            WaitForExit(Spawn({ OTHER_INSTALL, h.Host(ProgramFile), "--killed-halfway" }),
+                        OtherInstallTimeoutMs);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
         ASSERT_EQ(1u, h.LeftTemporaries());
         ASSERT_FALSE(fs::exists(h.Host(ProgramFile)));
