@@ -18,6 +18,12 @@ bash tools/wine-setup.sh
 # checks the exe's kind, imports and resources from this side, and compares
 # our link writer with Wine's through the link tool.
 wxmsw=$(bash tools/build-wxmsw.sh | tail -n1)
+# A build folder made against another wxMSW build keeps that one's paths in
+# its cache: start it afresh.
+if ! grep -qsx "wxWidgets_CONFIG_EXECUTABLE:FILEPATH=$wxmsw/bin/wx-config" \
+        "$root/build/windows/CMakeCache.txt"; then
+    rm -f "$root/build/windows/CMakeCache.txt"
+fi
 cmake -S "$root" -B "$root/build/windows" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DWXMSW_PREFIX="$wxmsw" \
     -DCMAKE_BUILD_TYPE=Release -DINSVELDRIX_TESTS=ON -DINSVELDRIX_BENCH=OFF
