@@ -10,6 +10,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <string>
@@ -28,10 +29,16 @@ inline std::vector<std::string> FolderContent(const std::string& hostFolder)
 class Install : public Road
 {
 protected:
-    // Options as asked, then Next to run the install.
-    void RunWith(bool desktop, bool startMenu)
+    // Options as asked, in a new folder chosen with Browse when one is
+    // given, then Next to run the install.
+    void RunWith(bool desktop, bool startMenu, const std::string& newFolder = "")
     {
         GoToOptions();
+        if ( !newFolder.empty() )
+        {
+            BrowseToNewFolder(newFolder);
+            ASSERT_EQ(wxString::FromUTF8(newFolder), m_frame->m_folderCtrl->GetValue());
+        }
         if ( m_frame->m_desktopCheck->GetValue() != desktop )
             wxtest::Click(m_frame->m_desktopCheck);
         if ( m_frame->m_startMenuCheck->GetValue() != startMenu )

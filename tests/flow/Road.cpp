@@ -22,6 +22,10 @@ const char StartMenuLinked[] =
     "Start Menu shortcut created : VELDRIX (1.0.3)\r\n";
 const char InstallDone[] = "\r\n Installatie gereed !\r\n";
 
+const char FileNotCopied[] = "File not copied : VELDRIX-103.exe\r\n";
+const char NeitherMade[] =
+    "Directory VELDRIX-103 not created \r\nFile not copied : VELDRIX-103.exe\r\n";
+
 const char ProductFolder[] = "c:\\Program Files\\VELDRIX-103";
 const char ProgramFile[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
 const char ConfigurationFile[] =
@@ -93,6 +97,13 @@ void Road::AnswerBrowse(int result, const wxString& path)
     m_browseAnswer = FolderChoice{ result, path };
 }
 
+void Road::BrowseToNewFolder(const std::string& windowsPath)
+{
+    m_prefix.MakeFolder(windowsPath);
+    AnswerBrowse(wxID_OK, wxString::FromUTF8(Host(windowsPath)));
+    Browse();
+}
+
 void Road::ExpectView(int page, bool previous, bool cancel, const char* next)
 {
     EXPECT_EQ(page, m_frame->m_page);
@@ -124,19 +135,24 @@ std::string Road::Host(const std::string& windowsPath) const
     return m_prefix.Host(windowsPath);
 }
 
+fs::path Road::OnDisk(const std::string& windowsPath) const
+{
+    return fs::u8path(Host(windowsPath));
+}
+
 bool Road::IsFile(const std::string& windowsPath) const
 {
-    return fs::is_regular_file(Host(windowsPath));
+    return fs::is_regular_file(OnDisk(windowsPath));
 }
 
 bool Road::IsFolder(const std::string& windowsPath) const
 {
-    return fs::is_directory(Host(windowsPath));
+    return fs::is_directory(OnDisk(windowsPath));
 }
 
 std::string Road::Read(const std::string& windowsPath) const
 {
-    std::ifstream in(Host(windowsPath), std::ios::binary);
+    std::ifstream in(OnDisk(windowsPath), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in),
                        std::istreambuf_iterator<char>());
 }
@@ -144,7 +160,7 @@ std::string Road::Read(const std::string& windowsPath) const
 void Road::Write(const std::string& windowsPath,
                  const std::string& bytes) const
 {
-    std::ofstream out(Host(windowsPath), std::ios::binary);
+    std::ofstream out(OnDisk(windowsPath), std::ios::binary);
     out << bytes;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ protected:
     // The next Browse answers with result and path.
     void AnswerBrowse(int result, const wxString& path = wxString());
 
+    // Makes a folder on drive C: and chooses it with Browse; the dialog
+    // answers with the host's path for it.
+    void BrowseToNewFolder(const std::string& windowsPath);
+
     // The page on view, with the buttons shown and Next's label.
     void ExpectView(int page, bool previous, bool cancel, const char* next);
 
@@ -49,8 +54,10 @@ protected:
     std::string UninstallLog() const;
     std::string FailedLog() const;
 
-    // Files on drive C: of the prefix.
+    // Files on drive C: of the prefix. Paths are UTF-8; OnDisk is the
+    // host path as the file functions take it on every platform.
     std::string Host(const std::string& windowsPath) const;
+    std::filesystem::path OnDisk(const std::string& windowsPath) const;
     bool IsFile(const std::string& windowsPath) const;
     bool IsFolder(const std::string& windowsPath) const;
     std::string Read(const std::string& windowsPath) const;
@@ -81,6 +88,10 @@ extern const char FileCopied[];
 extern const char DesktopLinked[];
 extern const char StartMenuLinked[];
 extern const char InstallDone[];
+
+// Page 9's reasons after a failed install.
+extern const char FileNotCopied[];
+extern const char NeitherMade[];
 
 // Installed paths.
 extern const char ProductFolder[];

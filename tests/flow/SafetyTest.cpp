@@ -41,10 +41,6 @@ using namespace wxtest;
 namespace
 {
 
-const char FileNotCopied[] = "File not copied : VELDRIX-103.exe\r\n";
-const char NeitherMade[] =
-    "Directory VELDRIX-103 not created \r\nFile not copied : VELDRIX-103.exe\r\n";
-
 const char ProgramName[] = "VELDRIX-103.exe";
 const char InstalledProgram[] = "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
 const char Precious[] = "a file that is not the installer's";

@@ -51,7 +51,8 @@ public:
     // test. On Windows that is the path itself.
     std::string Host(const std::string& windowsPath) const;
 
-    // Makes or removes (with its content) a folder on drive C:.
+    // Makes or removes (with its content) a folder on drive C:, its path
+    // in UTF-8.
     void MakeFolder(const std::string& windowsPath) const;
     void RemoveFolder(const std::string& windowsPath) const;
 

@@ -15,10 +15,10 @@ void TempPrefix::CheckOnDriveC(const std::string& windowsPath)
 
 void TempPrefix::MakeFolder(const std::string& windowsPath) const
 {
-    fs::create_directories(Host(windowsPath));
+    fs::create_directories(fs::u8path(Host(windowsPath)));
 }
 
 void TempPrefix::RemoveFolder(const std::string& windowsPath) const
 {
-    fs::remove_all(Host(windowsPath));
+    fs::remove_all(fs::u8path(Host(windowsPath)));
 }

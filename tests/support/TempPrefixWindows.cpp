@@ -46,11 +46,12 @@ std::string MakeTemporaryFolder(const std::string& part)
     }
 }
 
-std::set<std::string> RootEntries()
+// Wide names: a test may leave a name that the ANSI code page cannot hold.
+std::set<std::wstring> RootEntries()
 {
-    std::set<std::string> names;
+    std::set<std::wstring> names;
     for ( const fs::directory_entry& entry : fs::directory_iterator(ROOT) )
-        names.insert(entry.path().filename().string());
+        names.insert(entry.path().filename().wstring());
     return names;
 }
 
@@ -61,7 +62,7 @@ struct TempPrefix::Saved
     // The shell's folders that were there: where each is, where it waits.
     std::vector<std::pair<std::string, std::string>> setAside;
     // What stood at the root of the drive before the test.
-    std::set<std::string> rootEntries = RootEntries();
+    std::set<std::wstring> rootEntries = RootEntries();
 
     // Removes what the test left in the folders and at the root of the
     // drive, and puts the folders that were there back. A folder that
@@ -75,10 +76,10 @@ struct TempPrefix::Saved
         for ( const auto& saved : setAside )
             allBack = MoveFileA(saved.second.c_str(), saved.first.c_str()) && allBack;
 
-        for ( const std::string& name : RootEntries() )
+        for ( const std::wstring& name : RootEntries() )
         {
             if ( rootEntries.count(name) == 0 )
-                fs::remove_all(ROOT + name, ignored);
+                fs::remove_all(fs::path(ROOT) / name, ignored);
         }
         if ( allBack )
             fs::remove_all(home, ignored);
