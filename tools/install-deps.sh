@@ -17,6 +17,9 @@ if [ "$mode" = test ]; then
     # Pictures of the pages (ImageMagick). fonts-liberation, above, also
     # gives the Windows program its Times New Roman and Arial under Wine.
     packages+=(imagemagick)
+    # An NSIS installer of the same file, built (never run) to compare the
+    # exe's size with.
+    packages+=(nsis)
 fi
 
 missing=()
