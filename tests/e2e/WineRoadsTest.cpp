@@ -3,6 +3,7 @@
 // through its Desktop shortcut. Each case runs in a Wine session of its own,
 // with a fresh prefix (see CMakeLists.txt).
 #include "LinkReader.h"
+#include "Product.h"
 #include "Texts.h"
 #include "WineWizard.h"
 
@@ -14,16 +15,13 @@
 #include <iterator>
 
 namespace fs = std::filesystem;
+using namespace product;
 
 namespace
 {
 
 const int CsidlDesktop = 0;
 const int CsidlStartMenu = 11;
-
-const char ProductFolder[] = "c:\\Program Files\\VELDRIX-103";
-const char ProgramFile[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
-const char LinkName[] = "\\VELDRIX(103).lnk";
 
 // Closing the window ends the program within this time.
 const int ExitTimeoutMs = 30000;
@@ -76,17 +74,14 @@ void GoToOptions(WineWizard& wizard)
 void Install(WineWizard& wizard)
 {
     GoToOptions(wizard);
-    EXPECT_EQ("c:\\Program Files", wizard.Only("edit").text);
+    EXPECT_EQ(BaseFolder, wizard.Only("edit").text);
     EXPECT_EQ("1", wizard.Find("check", DesktopShortcutLabel[0]).state);
     wizard.Choose("check", StartMenuShortcutLabel[0]);
 
     wizard.ClickToPage(InstallLabel[0], 6);
     const std::string log =
-        std::string("Directory VELDRIX-103 created \r\n"
-                    "File copied : VELDRIX-103.exe\r\n"
-                    "Desktop shortcut created : VELDRIX (1.0.3)\r\n"
-                    "Start Menu shortcut created : VELDRIX (1.0.3)\r\n")
-        + InstallDoneLine[0];
+        std::string(FolderCreated) + FileCopied + DesktopLinked + StartMenuLinked
+        + InstallDone;
     ExpectRunThenFinish(wizard, log, 8);
 }
 
@@ -126,8 +121,8 @@ void ExpectInstalled()
     EXPECT_TRUE(installed == payload)
         << "the program file is not the payload byte for byte";
 
-    ExpectLink(CsidlDesktop, "Software for VELDRIX 2-axis inclinometer");
-    ExpectLink(CsidlStartMenu, "VELDRIX");
+    ExpectLink(CsidlDesktop, DesktopDescription);
+    ExpectLink(CsidlStartMenu, StartMenuDescription);
 }
 
 } // namespace
@@ -172,11 +167,9 @@ TEST(WineRoads, UninstallRemovesProgramFolderAndLinks)
         wizard.ClickToPage(NextLabel[0], 3);
         wizard.ClickToPage(NextLabel[0], 7);
         ExpectRunThenFinish(wizard,
-                            "File VELDRIX-103.exe removed \r\n"
-                            "Directory VELDRIX-103 removed \r\n"
-                            "File " + desktopLink + " removed !\r\n"
-                            "File " + startMenuLink + " removed !\r\n"
-                                + RemovalDoneLine[0],
+                            std::string(ProgramRemoved) + FolderRemoved
+                                + LinkRemoved(desktopLink) + LinkRemoved(startMenuLink)
+                                + RemovalDone,
                             10);
     }
 
@@ -198,7 +191,7 @@ TEST(WineRoads, WithoutADesktopFolderTheInstallStopsOnPage9)
     WineWizard wizard;
     GoToOptions(wizard);
     wizard.ClickToPage(InstallLabel[0], 9);
-    EXPECT_EQ("Directory not exists : \r\n", wizard.Only("edit").text);
+    EXPECT_EQ(FolderMissing(""), wizard.Only("edit").text);
     Finish(wizard);
 
     EXPECT_FALSE(fs::exists(HostPath(ProductFolder)));

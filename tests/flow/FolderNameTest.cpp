@@ -5,6 +5,8 @@
 
 #include "WinShell.h"
 
+using namespace product;
+
 TEST_F(Install, IntoAFolderWithAnAccent)
 {
     const std::string base = "C:\\caf\u00e9";
@@ -20,9 +22,9 @@ TEST_F(Install, IntoAFolderWithAnAccent)
     std::string ansiFolder;
     ASSERT_TRUE(ToAnsi(wxString::FromUTF8(folder), ansiFolder));
     const std::string ansiProgram = ansiFolder + "\\VELDRIX-103.exe";
-    ExpectLink(DesktopLink(), "Software for VELDRIX 2-axis inclinometer", ansiProgram,
+    ExpectLink(DesktopLink(), DesktopDescription, ansiProgram,
                ansiProgram, ansiFolder);
-    ExpectLink(StartMenuLink(), "VELDRIX", ansiProgram, ansiProgram, ansiFolder);
+    ExpectLink(StartMenuLink(), StartMenuDescription, ansiProgram, ansiProgram, ansiFolder);
 
     Next();
     ExpectView(8, false, false, "Beeindigen");

@@ -7,6 +7,8 @@
 #include "WinShell.h"
 #include "WxTest.h"
 
+using namespace product;
+
 TEST_F(Install, IntoAFolderTheCodePageCannotNameFails)
 {
     const std::string base = "C:\\\u5b89\u88c5";

@@ -76,9 +76,8 @@ protected:
 
     void ExpectLink(const std::string& link, const std::string& description)
     {
-        ExpectLink(link, description,
-                   "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe",
-                   ProgramFile, ProductFolder);
+        ExpectLink(link, description, product::LinkTarget, product::ProgramFile,
+                   product::ProductFolder);
     }
 };
 

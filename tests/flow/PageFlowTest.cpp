@@ -14,6 +14,7 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using namespace product;
 using namespace wxtest;
 
 namespace

@@ -14,31 +14,14 @@
 namespace fs = std::filesystem;
 using namespace wxtest;
 
-const char FolderCreated[] = "Directory VELDRIX-103 created \r\n";
-const char FolderExists[] = "Directory VELDRIX-103 already exists \r\n";
-const char FileCopied[] = "File copied : VELDRIX-103.exe\r\n";
-const char DesktopLinked[] = "Desktop shortcut created : VELDRIX (1.0.3)\r\n";
-const char StartMenuLinked[] =
-    "Start Menu shortcut created : VELDRIX (1.0.3)\r\n";
-const char InstallDone[] = "\r\n Installatie gereed !\r\n";
-
-const char FileNotCopied[] = "File not copied : VELDRIX-103.exe\r\n";
-const char NeitherMade[] =
-    "Directory VELDRIX-103 not created \r\nFile not copied : VELDRIX-103.exe\r\n";
-
-const char ProductFolder[] = "c:\\Program Files\\VELDRIX-103";
-const char ProgramFile[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
-const char ConfigurationFile[] =
-    "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.txt";
-
 std::string DesktopLink()
 {
-    return TempPrefix::DesktopPath() + "\\VELDRIX(103).lnk";
+    return TempPrefix::DesktopPath() + product::LinkName;
 }
 
 std::string StartMenuLink()
 {
-    return TempPrefix::StartMenuPath() + "\\VELDRIX(103).lnk";
+    return TempPrefix::StartMenuPath() + product::LinkName;
 }
 
 Road::Road(int folders, const std::string& prefixName)

@@ -4,6 +4,7 @@
 #define INSVELDRIX_TESTS_ROAD_H
 
 #include "FolderDialog.h"
+#include "Product.h"
 #include "TempPrefix.h"
 #include "Wizard.h"
 
@@ -81,22 +82,7 @@ protected:
     RoadWithFolders() : Road(GetParam()) {}
 };
 
-// The install's log lines.
-extern const char FolderCreated[];
-extern const char FolderExists[];
-extern const char FileCopied[];
-extern const char DesktopLinked[];
-extern const char StartMenuLinked[];
-extern const char InstallDone[];
-
-// Page 9's reasons after a failed install.
-extern const char FileNotCopied[];
-extern const char NeitherMade[];
-
-// Installed paths.
-extern const char ProductFolder[];
-extern const char ProgramFile[];
-extern const char ConfigurationFile[];
+// The links' paths in the prefix's Desktop and Start Menu folders.
 std::string DesktopLink();
 std::string StartMenuLink();
 

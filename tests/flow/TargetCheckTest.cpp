@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/weakref.h>
 
+using namespace product;
 using namespace wxtest;
 
 TEST_F(Road, ExistingBaseFolderWithoutTheProductFolderPasses)
@@ -26,7 +27,7 @@ TEST_F(Road, MissingBaseFolderLeadsToTheFailedPage)
 
     EXPECT_EQ(9, m_frame->m_page);
     EXPECT_EQ(9, PageOnView(m_frame));
-    EXPECT_EQ("Directory not exists : c:\\Nowhere\r\n", FailedLog());
+    EXPECT_EQ(FolderMissing("c:\\Nowhere"), FailedLog());
     EXPECT_FALSE(m_frame->m_prevButton->IsShown());
     EXPECT_FALSE(m_frame->m_cancelButton->IsShown());
     EXPECT_EQ("Beeindigen", m_frame->m_nextButton->GetLabel());
@@ -50,9 +51,9 @@ TEST_P(RoadWithFolders, MissingFoldersAreListedBaseFirst)
 
     std::string expected;
     if ( !base )
-        expected += "Directory not exists : c:\\Program Files\r\n";
+        expected += FolderMissing(BaseFolder);
     if ( !desktop )
-        expected += "Directory not exists : " + TempPrefix::DesktopPath() + "\r\n";
+        expected += FolderMissing(TempPrefix::DesktopPath());
     EXPECT_EQ(expected, FailedLog());
     EXPECT_EQ(expected.empty() ? 6 : 9, m_frame->m_page);
 }
@@ -70,8 +71,7 @@ TEST_F(Road, EveryCheckStartsWithAnEmptyList)
     GoToOptions();
     m_frame->CheckTargets();
     EXPECT_FALSE(m_frame->CheckTargets());
-    EXPECT_EQ("Directory not exists : " + TempPrefix::DesktopPath() + "\r\n",
-              FailedLog());
+    EXPECT_EQ(FolderMissing(TempPrefix::DesktopPath()), FailedLog());
 
     m_prefix.MakeFolder(TempPrefix::DesktopPath());
     EXPECT_TRUE(m_frame->CheckTargets());

@@ -3,6 +3,7 @@
 // fails. Runs in a live toolkit session: COM is the toolkit's, initialised
 // at start-up as it is for the installer.
 #include "LinkReader.h"
+#include "Product.h"
 #include "Shortcut.h"
 #include "TempPrefix.h"
 
@@ -18,9 +19,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-const char PROGRAM[] = "c:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
-const char PRODUCT_FOLDER[] = "c:\\Program Files\\VELDRIX-103";
-const char LINK_NAME[] = "\\VELDRIX(103).lnk";
+const char* const PROGRAM = product::ProgramFile;
+const char* const PRODUCT_FOLDER = product::ProductFolder;
+const char* const LINK_NAME = product::LinkName;
 
 const HRESULT PATH_NOT_FOUND = HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 const HRESULT BUFFER_TOO_SMALL = HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
