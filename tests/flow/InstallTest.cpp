@@ -7,6 +7,7 @@
 #include <wx/button.h>
 
 namespace fs = std::filesystem;
+using namespace product;
 using namespace wxtest;
 
 TEST_F(Install, WritesTheProgramAndBothLinks)
@@ -21,8 +22,8 @@ TEST_F(Install, WritesTheProgramAndBothLinks)
     EXPECT_TRUE(Read(ProgramFile) == Payload()) << "program file differs";
     EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" },
               FolderContent(Host(ProductFolder)));
-    ExpectLink(DesktopLink(), "Software for VELDRIX 2-axis inclinometer");
-    ExpectLink(StartMenuLink(), "VELDRIX");
+    ExpectLink(DesktopLink(), DesktopDescription);
+    ExpectLink(StartMenuLink(), StartMenuDescription);
 }
 
 TEST_F(Install, EachTickedBoxAddsALinkAndAGaugeStep)
@@ -72,7 +73,7 @@ TEST_F(Install, InstallingAgainReplacesAnOlderLongerProgram)
               InstallLog());
     ExpectGauge(3, 3);
     EXPECT_TRUE(Read(ProgramFile) == Payload()) << "program file differs";
-    ExpectLink(DesktopLink(), "Software for VELDRIX 2-axis inclinometer");
+    ExpectLink(DesktopLink(), DesktopDescription);
 }
 
 TEST_F(Install, IntoTheRootOfADrive)
@@ -89,7 +90,7 @@ TEST_F(Install, IntoTheRootOfADrive)
 
     // The shortcut is handed paths with a doubled separator: the shell
     // stores its target as a full path, the folder and icon as given.
-    ExpectLink(DesktopLink(), "Software for VELDRIX 2-axis inclinometer",
+    ExpectLink(DesktopLink(), DesktopDescription,
                "C:\\VELDRIX-103\\VELDRIX-103.exe",
                "c:\\\\VELDRIX-103\\VELDRIX-103.exe", "c:\\\\VELDRIX-103");
 }
@@ -116,3 +117,40 @@ TEST_F(InstallWithoutStartMenu, CostsOnlyItsLink)
     EXPECT_FALSE(IsFile("c:\\VELDRIX(103).lnk"));
 }
 
+
+// A link the shell cannot save, with a folder standing in its place: that
+// link is neither made nor logged, its step still counts on the gauge, and
+// the program and the other link are installed as usual.
+class InstallWithABlockedLink : public Install,
+                                public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(InstallWithABlockedLink, LogsOnlyTheLinkItMade)
+{
+    const bool desktopBlocked = GetParam();
+    const std::string blocked = desktopBlocked ? DesktopLink() : StartMenuLink();
+    m_prefix.MakeFolder(blocked);
+
+    RunWith(true, true);
+
+    EXPECT_EQ(std::string(FolderCreated) + FileCopied
+                  + (desktopBlocked ? "" : DesktopLinked)
+                  + (desktopBlocked ? StartMenuLinked : "") + InstallDone,
+              InstallLog());
+    ExpectGauge(4, 4);
+    EXPECT_TRUE(Read(ProgramFile) == Payload()) << "program file differs";
+    EXPECT_TRUE(IsFolder(blocked) && fs::is_empty(OnDisk(blocked)))
+        << "something was written in the link's place";
+    if ( desktopBlocked )
+        ExpectLink(StartMenuLink(), StartMenuDescription);
+    else
+        ExpectLink(DesktopLink(), DesktopDescription);
+
+    Next();
+    ExpectView(8, false, false, "Beeindigen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, InstallWithABlockedLink, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return std::string(info.param ? "Desktop" : "StartMenu"); });

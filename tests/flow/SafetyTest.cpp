@@ -2,6 +2,7 @@
 // links and mounts, and into folders of any name. Whatever happens, nothing
 // but the product folder and the two shortcut files changes, the program
 // file is whole or as it was, and what the wizard shows is what is on disk.
+#include "Protect.h"
 #include "Road.h"
 
 #include "LinkReader.h"
@@ -14,10 +15,8 @@
 #include <wx/textctrl.h>
 
 #include <cctype>
-#include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,21 +27,19 @@
 #include <string>
 #include <vector>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 
 namespace fs = std::filesystem;
+using namespace product;
 using namespace wxtest;
 
 namespace
 {
 
 const char ProgramName[] = "VELDRIX-103.exe";
-const char InstalledProgram[] = "C:\\Program Files\\VELDRIX-103\\VELDRIX-103.exe";
 const char Precious[] = "a file that is not the installer's";
 const char Earlier[] = "an earlier, working program";
 
@@ -98,6 +95,16 @@ Tree TreeOf(const std::string& root, const std::set<std::string>& skipped)
     return tree;
 }
 
+// A place and, for a folder, everything under it.
+Tree PlaceOf(const std::string& path)
+{
+    Tree tree;
+    tree[path] = EntryOf(path);
+    if ( tree[path].type == fs::file_type::directory )
+        tree.merge(TreeOf(path, {}));
+    return tree;
+}
+
 std::vector<std::string> Changed(const Tree& before, const Tree& after)
 {
     std::vector<std::string> changed;
@@ -122,15 +129,20 @@ const int OtherInstallTimeoutMs = 60000;
 
 class Hostile;
 
+// A link that the fault keeps from being made.
+enum class Unmade { NO_LINK, DESKTOP_LINK, START_MENU_LINK };
+
 struct Fault
 {
     const char* name;
-    // Lays the fault out once the options page is on view.
+    // Lays the fault out once the options page is on view; registers the
+    // undo of each change it makes before it checks anything.
     void (*arrange)(Hostile&);
     // Runs once the install has run, before anything is checked.
     void (*afterRun)(Hostile&);
     // Page 9's reasons; NULL when the install completes in spite of it.
     const char* reasons;
+    Unmade unmade;
 };
 
 void PrintTo(const Fault& fault, std::ostream* out)
@@ -149,6 +161,28 @@ protected:
     }
 
     std::string Victim() const { return m_prefix.Home() + "/victim"; }
+
+    // Skips the test where this system cannot make a folder read-only.
+    void MakeReadOnly(const std::string& hostFolder)
+    {
+        std::string why;
+        const Undo undo = MakeFolderReadOnly(hostFolder, why);
+        if ( !undo )
+            GTEST_SKIP() << why;
+        m_undo.push_back(undo);
+    }
+
+    // Ends the other install however the test went: asked to stop, and
+    // killed when it does not.
+    void EndTheOtherInstall()
+    {
+        if ( m_other <= 0 )
+            return;
+        std::ofstream(m_prefix.Home() + "-stop") << "stop";
+        if ( WaitForExit(m_other, OtherInstallTimeoutMs) == -1 )
+            Kill(m_other);
+        m_other = -1;
+    }
 
     // Names the writer may give its temporary in this process.
     static std::vector<std::string> OurTemporaryNames()
@@ -207,22 +241,21 @@ public:
         fs::create_symlink(h.Victim(), h.Host(ProgramFile));
     }
 
-    // A read-only bind mount holds for root too; others need no more than
-    // the folder's permissions.
     static void ReadOnlyBaseFolder(Hostile& h)
     {
-        const std::string base = h.Host("c:\\Program Files");
-        if ( geteuid() != 0 )
-        {
-            ASSERT_EQ(0, chmod(base.c_str(), 0555));
-            h.m_undo.push_back([base] { chmod(base.c_str(), 0755); });
-            return;
-        }
-        if ( mount(base.c_str(), base.c_str(), nullptr, MS_BIND, nullptr) != 0 )
-            GTEST_SKIP() << "no bind mount here: " << std::strerror(errno);
-        h.m_undo.push_back([base] { umount2(base.c_str(), MNT_DETACH); });
-        ASSERT_EQ(0, mount(nullptr, base.c_str(), nullptr,
-                           MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr));
+        h.MakeReadOnly(h.Host(BaseFolder));
+    }
+
+    // The shell cannot save a link in a folder that cannot be written, nor
+    // over a folder of the link's name.
+    static void ReadOnlyStartMenu(Hostile& h)
+    {
+        h.MakeReadOnly(h.Host(TempPrefix::StartMenuPath()));
+    }
+
+    static void FolderWhereTheDesktopLinkBelongs(Hostile& h)
+    {
+        h.m_prefix.MakeFolder(DesktopLink());
     }
 
     static void ReadOnlyProgramFile(Hostile& h)
@@ -248,10 +281,13 @@ public:
     {
         h.m_prefix.MakeFolder(ProductFolder);
         h.Write(ProgramFile, Earlier);
+        sigaction(SIGXFSZ, nullptr, &h.m_savedSignal);
+        getrlimit(RLIMIT_FSIZE, &h.m_savedLimit);
+        h.m_undo.push_back([&h] { DiskHasRoomAgain(h); });
+
         struct sigaction ignore = {};
         ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &h.m_savedSignal);
-        getrlimit(RLIMIT_FSIZE, &h.m_savedLimit);
+        sigaction(SIGXFSZ, &ignore, nullptr);
         rlimit limit = h.m_savedLimit;
         limit.rlim_cur = Payload().size() / 4;
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -271,6 +307,7 @@ public:
         const std::string stop = h.m_prefix.Home() + "-stop";
         h.m_undo.push_back([stop] { fs::remove(stop); });
         h.m_other = Spawn({ OTHER_INSTALL, h.Host(ProgramFile), stop });
+        h.m_undo.push_back([&h] { h.EndTheOtherInstall(); });
         ASSERT_GT(h.m_other, 0);
         EXPECT_TRUE(WaitFor([&h] { return fs::exists(h.Host(ProgramFile)); }));
     }
@@ -279,6 +316,8 @@ public:
     {
         std::ofstream(h.m_prefix.Home() + "-stop") << "stop";
         const int status = WaitForExit(h.m_other, OtherInstallTimeoutMs);
+        if ( status != -1 )
+            h.m_other = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the other install failed too";
     }
@@ -287,9 +326,11 @@ public:
     static void AnInstallKilledHalfWay(Hostile& h)
     {
         h.m_prefix.MakeFolder(ProductFolder);
-        const int status =
-            WaitForExit(Spawn({ OTHER_INSTALL, h.Host(ProgramFile), "--killed-halfway" }),
-                        OtherInstallTimeoutMs);
+        const pid_t other = Spawn({ OTHER_INSTALL, h.Host(ProgramFile), "--killed-halfway" });
+        ASSERT_GT(other, 0);
+        const int status = WaitForExit(other, OtherInstallTimeoutMs);
+        if ( status == -1 )
+            Kill(other);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
         ASSERT_EQ(1u, h.LeftTemporaries());
         ASSERT_FALSE(fs::exists(h.Host(ProgramFile)));
@@ -316,6 +357,12 @@ TEST_P(Hostile, ChangesNothingElseAndSaysWhatIsOnDisk)
     const Tree outside = TreeOf(m_prefix.Home(), installed);
     const Entry productBefore = EntryOf(Host(ProductFolder));
     const Entry programBefore = EntryOf(Host(ProgramFile));
+    std::string unmadeLink;
+    if ( fault.unmade == Unmade::DESKTOP_LINK )
+        unmadeLink = DesktopLink();
+    else if ( fault.unmade == Unmade::START_MENU_LINK )
+        unmadeLink = StartMenuLink();
+    const Tree unmadeBefore = unmadeLink.empty() ? Tree() : PlaceOf(Host(unmadeLink));
 
     {
         std::unique_ptr<ExpectLogErrors> errors(fault.reasons ? new ExpectLogErrors : nullptr);
@@ -346,16 +393,29 @@ TEST_P(Hostile, ChangesNothingElseAndSaysWhatIsOnDisk)
     const Entry program = EntryOf(Host(ProgramFile));
     if ( fault.reasons == nullptr )
     {
-        EXPECT_EQ(folderLine + FileCopied + DesktopLinked + StartMenuLinked + InstallDone,
+        // A link that could not be made has no line, and its step still
+        // counts.
+        EXPECT_EQ(folderLine + FileCopied
+                      + (fault.unmade == Unmade::DESKTOP_LINK ? "" : DesktopLinked)
+                      + (fault.unmade == Unmade::START_MENU_LINK ? "" : StartMenuLinked)
+                      + InstallDone,
                   InstallLog());
+        EXPECT_EQ(m_frame->m_installGauge->GetRange(), m_frame->m_installGauge->GetValue());
         EXPECT_EQ(fs::file_type::regular, program.type);
         EXPECT_TRUE(program.content == Payload()) << "the program file is not whole";
         for ( const std::string& link : { DesktopLink(), StartMenuLink() } )
         {
+            if ( link == unmadeLink )
+            {
+                EXPECT_EQ(std::vector<std::string>(),
+                          Changed(unmadeBefore, PlaceOf(Host(link))))
+                    << "something was written in the link's place";
+                continue;
+            }
             LinkFields fields;
             std::string error;
             EXPECT_TRUE(ReadLink(Host(link), fields, error)) << error;
-            EXPECT_EQ(InstalledProgram, fields.localPath);
+            EXPECT_EQ(LinkTarget, fields.localPath);
         }
         EXPECT_EQ("", FailedLog());
         Next();
@@ -377,20 +437,30 @@ TEST_P(Hostile, ChangesNothingElseAndSaysWhatIsOnDisk)
 
 const Fault Faults[] =
 {
-    { "TemporariesLinkedOutside", &Hostile::TemporariesLinkedOutside, nullptr, nullptr },
-    { "TemporariesHardLinkedOutside", &Hostile::TemporariesHardLinkedOutside, nullptr, nullptr },
-    { "ProgramFileLinkedOutside", &Hostile::ProgramFileLinkedOutside, nullptr, nullptr },
+    { "TemporariesLinkedOutside", &Hostile::TemporariesLinkedOutside, nullptr, nullptr,
+      Unmade::NO_LINK },
+    { "TemporariesHardLinkedOutside", &Hostile::TemporariesHardLinkedOutside, nullptr,
+      nullptr, Unmade::NO_LINK },
+    { "ProgramFileLinkedOutside", &Hostile::ProgramFileLinkedOutside, nullptr, nullptr,
+      Unmade::NO_LINK },
     { "AnotherInstallAtTheSameTime", &Hostile::AnotherInstallAtTheSameTime,
-      &Hostile::StopTheOtherInstall, nullptr },
-    { "AnInstallKilledHalfWay", &Hostile::AnInstallKilledHalfWay, nullptr, nullptr },
-    { "ReadOnlyBaseFolder", &Hostile::ReadOnlyBaseFolder, nullptr,
-      NeitherMade },
-    { "FileWhereTheProductFolderBelongs", &Hostile::FileWhereTheProductFolderBelongs, nullptr,
-      NeitherMade },
-    { "ReadOnlyProgramFile", &Hostile::ReadOnlyProgramFile, nullptr, FileNotCopied },
-    { "FolderWhereTheProgramFileBelongs", &Hostile::FolderWhereTheProgramFileBelongs, nullptr,
-      FileNotCopied },
-    { "DiskFillsUp", &Hostile::DiskFillsUp, &Hostile::DiskHasRoomAgain, FileNotCopied },
+      &Hostile::StopTheOtherInstall, nullptr, Unmade::NO_LINK },
+    { "AnInstallKilledHalfWay", &Hostile::AnInstallKilledHalfWay, nullptr, nullptr,
+      Unmade::NO_LINK },
+    { "ReadOnlyBaseFolder", &Hostile::ReadOnlyBaseFolder, nullptr, NeitherMade,
+      Unmade::NO_LINK },
+    { "FileWhereTheProductFolderBelongs", &Hostile::FileWhereTheProductFolderBelongs,
+      nullptr, NeitherMade, Unmade::NO_LINK },
+    { "ReadOnlyProgramFile", &Hostile::ReadOnlyProgramFile, nullptr, FileNotCopied,
+      Unmade::NO_LINK },
+    { "FolderWhereTheProgramFileBelongs", &Hostile::FolderWhereTheProgramFileBelongs,
+      nullptr, FileNotCopied, Unmade::NO_LINK },
+    { "DiskFillsUp", &Hostile::DiskFillsUp, &Hostile::DiskHasRoomAgain, FileNotCopied,
+      Unmade::NO_LINK },
+    { "FolderWhereTheDesktopLinkBelongs", &Hostile::FolderWhereTheDesktopLinkBelongs,
+      nullptr, nullptr, Unmade::DESKTOP_LINK },
+    { "ReadOnlyStartMenu", &Hostile::ReadOnlyStartMenu, nullptr, nullptr,
+      Unmade::START_MENU_LINK },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, Hostile, testing::ValuesIn(Faults),
