@@ -530,21 +530,37 @@ TEST_F(ShownWindowTest, UserCannotTypeIntoTheFieldsAndLogs)
     };
     // The keys do arrive where a field accepts them.
     m_frame->ShowPage(5);
+    // (The field is put back as the window made it.)
+    const bool editable = m_frame->m_folderCtrl->IsEditable();
     m_frame->m_folderCtrl->SetEditable(true);
     Type(m_frame->m_folderCtrl, "xyz");
     ASSERT_NE("c:\\Program Files", Utf8(m_frame->m_folderCtrl->GetValue()));
     m_frame->m_folderCtrl->SetValue("c:\\Program Files");
-    m_frame->m_folderCtrl->SetEditable(false);
+    m_frame->m_folderCtrl->SetEditable(editable);
 
     for ( const Case& c : cases )
     {
         m_frame->ShowPage(c.page);
         Settle(50);
         const wxString before = c.ctrl->GetValue();
+
+        // The last key's release is the sign that every key has been
+        // handled: only then does an unchanged text mean anything.
+        bool lastKeyReleased = false;
+        const auto onKeyUp = [&lastKeyReleased](wxKeyEvent& event)
+        {
+            if ( event.GetKeyCode() == WXK_DELETE )
+                lastKeyReleased = true;
+            event.Skip();
+        };
+        c.ctrl->Bind(wxEVT_KEY_UP, onKeyUp);
         Type(c.ctrl, "xyz");
         wxUIActionSimulator().Char(WXK_BACK);
         wxUIActionSimulator().Char(WXK_DELETE);
-        Settle(100);
+        EXPECT_TRUE(WaitFor([&lastKeyReleased] { return lastKeyReleased; }))
+            << "the keys did not arrive on page " << c.page;
+        Settle(20);
+        EXPECT_TRUE(c.ctrl->Unbind(wxEVT_KEY_UP, onKeyUp));
         EXPECT_EQ(before, c.ctrl->GetValue()) << "page " << c.page;
     }
 
