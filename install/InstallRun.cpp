@@ -47,8 +47,8 @@ bool AllToAnsi(std::initializer_list<std::pair<const wxString*, std::string*>> p
 
 void MainFrame::RunInstall()
 {
-    // Nothing is drawn before the run ends: the log is laid out once, with
-    // all its lines, instead of after each.
+    // Only the log is frozen for the run, so that it is laid out once, with
+    // all its lines, instead of after each; the gauge is not.
     wxWindowUpdateLocker frozenLog(m_installLog);
 
     m_installLog->Clear();
