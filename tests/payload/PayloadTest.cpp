@@ -1,6 +1,7 @@
 // The embedded program file: its size and bytes, and the Windows program
 // image it must be.
 
+#include "FileBytes.h"
 #include "Payload.h"
 #include "PayloadFile.h"
 
@@ -126,6 +127,11 @@ private:
     std::size_t m_size;
 };
 
+std::string EmbeddedBytes()
+{
+    return std::string(static_cast<const char*>(PayloadData()), PayloadSize());
+}
+
 PeView EmbeddedImage()
 {
     return PeView(insveldrix_payload, PayloadSize());
@@ -146,9 +152,9 @@ TEST(PayloadTest, EmbeddedSizeIsTheProgramFileSize)
 
 TEST(PayloadTest, EmbeddedBytesEqualTheFileOnDisk)
 {
-    const std::vector<unsigned char> file = ReadWholeFile(INSVELDRIX_PAYLOAD_FILE);
+    const std::string file = ReadWholeFile(INSVELDRIX_PAYLOAD_FILE);
     ASSERT_EQ(file.size(), PayloadSize());
-    EXPECT_TRUE(std::equal(file.begin(), file.end(), insveldrix_payload));
+    EXPECT_TRUE(file == EmbeddedBytes());
 }
 
 TEST(PayloadTest, HeadersAreThoseOfA32BitWindowsProgram)

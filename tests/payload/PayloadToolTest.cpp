@@ -2,6 +2,7 @@
 // its kind, and the build's own tool writes the stand-in for it. Both are
 // programs of the build host.
 
+#include "FileBytes.h"
 #include "PayloadFile.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(MakePayloadTest, WritesTheSameBytesOnEveryRun)
     ASSERT_EQ(RunTo(m_dir / "a.exe"), 0);
     ASSERT_EQ(RunTo(m_dir / "b.exe"), 0);
 
-    const std::vector<unsigned char> a = ReadWholeFile(m_dir / "a.exe");
+    const std::string a = ReadWholeFile(m_dir / "a.exe");
     EXPECT_EQ(a.size(), StandInSize);
     EXPECT_TRUE(a == ReadWholeFile(m_dir / "b.exe"));
     EXPECT_EQ(Entries(), (std::vector<std::string>{ "a.exe", "b.exe" }))
@@ -112,9 +113,9 @@ TEST_F(MakePayloadTest, ReplacesALongerFileWhole)
     std::ofstream(out, std::ios::binary) << std::string(StandInSize + 4096, 'x');
 
     ASSERT_EQ(RunTo(out), 0);
-    const std::vector<unsigned char> bytes = ReadWholeFile(out);
+    const std::string bytes = ReadWholeFile(out);
     ASSERT_EQ(bytes.size(), StandInSize);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "MZ");
+    EXPECT_EQ(bytes.substr(0, 2), "MZ");
 }
 
 // Each failure must end with a non-zero code and leave the folder as it was.

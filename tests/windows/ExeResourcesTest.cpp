@@ -2,13 +2,13 @@
 // reader of our own: the kind of program it is, the DLLs it imports, and
 // its resources, which must be exactly the application icon and manifest.
 
+#include "FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,16 +16,6 @@
 
 namespace
 {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if ( !in )
-        throw std::runtime_error("can't read " + path);
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
-}
 
 std::string Upper(std::string s)
 {
@@ -285,7 +275,7 @@ protected:
     {
         try
         {
-            ms_image = PeReader(ReadFile(INSVELDRIX_WINDOWS_EXE)).Read();
+            ms_image = PeReader(ReadWholeFile(INSVELDRIX_WINDOWS_EXE)).Read();
             ms_error.clear();
         }
         catch ( const std::exception& e )
@@ -301,7 +291,7 @@ protected:
 
     static std::string Asset(const std::string& name)
     {
-        return ReadFile(std::string(INSVELDRIX_ASSETS_DIR) + "/" + name);
+        return ReadWholeFile(std::string(INSVELDRIX_ASSETS_DIR) + "/" + name);
     }
 
     static PeImage ms_image;

@@ -1,0 +1,86 @@
+// The helpers that the tests share, where a fault would not show in the
+// tests that use them: a file read short would make their checks pass or
+// fail for the wrong reason.
+#include "FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A folder of its own for one test, removed with what it holds.
+class TempFolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string stem = "insveldrix-support-"
+            + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+        for ( unsigned n = 0; ; ++n )
+        {
+            m_folder = fs::temp_directory_path() / (stem + "-" + std::to_string(n));
+            if ( fs::create_directory(m_folder) )
+                return;
+        }
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    fs::path Write(const std::string& name, const std::string& bytes) const
+    {
+        const fs::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    fs::path m_folder;
+};
+
+// ---------------------------------------------------------------------------
+// ReadWholeFile
+
+class ReadWholeFileTest : public TempFolder { };
+
+// No line-end conversion, no stop at a NUL or at Ctrl-Z, nothing lost past
+// the first read.
+TEST_F(ReadWholeFileTest, EveryByteAsItIsOnDisk)
+{
+    std::string large(200000, '\0');
+    for ( std::size_t i = 0; i < large.size(); ++i )
+        large[i] = static_cast<char>(i * 7 % 251);
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "empty", "" },
+        { "line ends, NUL, Ctrl-Z, high bytes",
+          std::string("a\r\nb\nc\rd\0e\x1a" "f\xff\x80", 13) },
+        { "larger than one read", large },
+    };
+    for ( const auto& c : cases )
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(ReadWholeFile(Write("file", c.bytes)) == c.bytes);
+    }
+}
+
+TEST_F(ReadWholeFileTest, WhatCannotBeReadThrows)
+{
+    EXPECT_THROW(ReadWholeFile(m_folder / "missing"), std::runtime_error);
+    EXPECT_THROW(ReadWholeFile(m_folder), std::runtime_error);
+}
+
+} // namespace
