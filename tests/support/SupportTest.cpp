@@ -1,7 +1,9 @@
 // The helpers that the tests share, where a fault would not show in the
-// tests that use them: a file read short would make their checks pass or
-// fail for the wrong reason.
+// tests that use them: a file read short or an image read past its end
+// would make their checks pass or fail for the wrong reason.
 #include "FileBytes.h"
+#include "Payload.h"
+#include "PeImage.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,39 @@ TEST_F(ReadWholeFileTest, WhatCannotBeReadThrows)
 {
     EXPECT_THROW(ReadWholeFile(m_folder / "missing"), std::runtime_error);
     EXPECT_THROW(ReadWholeFile(m_folder), std::runtime_error);
+}
+
+// ---------------------------------------------------------------------------
+// PeImage, on the embedded program file
+
+// A damaged or foreign image fails the read that meets the damage; nothing
+// is read past its end.
+TEST(PeImage, DamagedImagesThrow)
+{
+    const std::string whole(static_cast<const char*>(PayloadData()), PayloadSize());
+    const PeImage image(whole);
+    const std::size_t coff = image.PeOffset() + 4;
+    const std::size_t sectionsEnd =
+        coff + 20 + image.U16(coff + 16) + 40 * image.Sections().size();
+    std::string pe32Plus = whole;
+    pe32Plus[coff + 20 + 1] = '\x02';     // magic 0x20B
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "empty", "" },
+        { "cut in the PE signature", whole.substr(0, image.PeOffset() + 2) },
+        { "cut in the section table", whole.substr(0, sectionsEnd - 1) },
+        { "a 64-bit image", pe32Plus },
+    };
+    for ( const auto& c : cases )
+        EXPECT_THROW(PeImage{ c.bytes }, std::runtime_error) << c.what;
+
+    ASSERT_NE(0u, image.DirectoryRva(1));
+    const std::size_t imports = image.FileOffset(image.DirectoryRva(1));
+    EXPECT_THROW(PeImage(whole.substr(0, imports + 10)).ImportedDlls(), std::runtime_error)
+        << "cut in the import table";
 }
 
 } // namespace
