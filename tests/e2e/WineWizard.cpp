@@ -2,12 +2,12 @@
 
 #include "Pictures.h"
 #include "Processes.h"
+#include "TempPrefix.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -175,15 +175,7 @@ int OpenThroughLink(const std::string& windowsLink, int timeoutMs)
 
 std::string HostPath(const std::string& windowsPath)
 {
-    const char* const prefix = std::getenv("WINEPREFIX");
-    if ( !prefix || windowsPath.size() < 3 || windowsPath[1] != ':' )
-        return std::string();
-    std::string host = std::string(prefix) + "/dosdevices/";
-    host += static_cast<char>(std::tolower(windowsPath[0]));
-    host += ':';
-    for ( std::size_t i = 2; i < windowsPath.size(); ++i )
-        host += windowsPath[i] == '\\' ? '/' : windowsPath[i];
-    return host;
+    return HostOnDriveC(windowsPath);
 }
 
 WineWizard::WineWizard() : m_picturesFolder(PicturesFolder())

@@ -1,9 +1,11 @@
 // The helpers that the tests share, where a fault would not show in the
-// tests that use them: a file read short or an image read past its end
-// would make their checks pass or fail for the wrong reason.
+// tests that use them: a file read short, a path mapped wrong or an image
+// read past its end would make their checks pass or fail for the wrong
+// reason.
 #include "FileBytes.h"
 #include "Payload.h"
 #include "PeImage.h"
+#include "TempPrefix.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,32 @@ TEST_F(ReadWholeFileTest, WhatCannotBeReadThrows)
 {
     EXPECT_THROW(ReadWholeFile(m_folder / "missing"), std::runtime_error);
     EXPECT_THROW(ReadWholeFile(m_folder), std::runtime_error);
+}
+
+// ---------------------------------------------------------------------------
+// HostOnDriveC
+
+TEST(HostOnDriveC, PathsOnDriveC)
+{
+    const struct
+    {
+        const char* windowsPath;
+        const char* host;
+    } cases[] = {
+        { "C:\\users\\me\\Desktop", "/p/drive_c/users/me/Desktop" },
+        { "c:\\Program Files\\VELDRIX-103", "/p/drive_c/Program Files/VELDRIX-103" },
+        { "c:\\\\VELDRIX-103\\\\VELDRIX-103.exe", "/p/drive_c/VELDRIX-103/VELDRIX-103.exe" },
+        { "C:\\", "/p/drive_c/" },
+    };
+    for ( const auto& c : cases )
+        EXPECT_EQ(c.host, HostOnDriveC("/p", c.windowsPath)) << c.windowsPath;
+}
+
+TEST(HostOnDriveC, OtherPathsThrow)
+{
+    for ( const char* path : { "", "C", "D:\\x", "\\\\server\\share", "Program Files",
+                               "/p/drive_c/x" } )
+        EXPECT_THROW(HostOnDriveC("/p", path), std::invalid_argument) << path;
 }
 
 // ---------------------------------------------------------------------------
