@@ -57,9 +57,8 @@ const LinkCase CASES[] = {
 // Runs the link tool under Wine; true when it did what it was asked.
 bool RunLinkTool(const std::vector<std::string>& args, std::string& output)
 {
-    std::string command = "wine " + ShellQuoted(INSVELDRIX_LINKTOOL);
-    for ( const std::string& arg : args )
-        command += " " + ShellQuoted(arg);
+    std::vector<std::string> command = { "wine", INSVELDRIX_LINKTOOL };
+    command.insert(command.end(), args.begin(), args.end());
     int exitCode = -1;
     output = Output(command, &exitCode);
     return exitCode == 0;
