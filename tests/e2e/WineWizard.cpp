@@ -2,12 +2,12 @@
 
 #include "Pictures.h"
 #include "Processes.h"
+#include "TempPrefix.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -27,12 +27,14 @@ void Sleep(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-std::string Probe(const std::string& arguments, int* exitCode = nullptr,
-                  int timeoutSeconds = 30)
+// What the probe writes, run with arguments under a time limit.
+std::string Probe(const std::vector<std::string>& arguments, Stderr errors,
+                  int* exitCode, int timeoutSeconds = 30)
 {
-    return Output("timeout " + std::to_string(timeoutSeconds) + " wine "
-                      + ShellQuoted(INSVELDRIX_PROBE) + " " + arguments,
-                  exitCode);
+    std::vector<std::string> args = { "timeout", std::to_string(timeoutSeconds), "wine",
+                                       INSVELDRIX_PROBE };
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return Output(args, exitCode, errors);
 }
 
 std::string Unescaped(const std::string& text)
@@ -152,7 +154,7 @@ std::string SpecialFolder(int csidl)
 {
     int exitCode = -1;
     std::string path =
-        Probe("folder " + std::to_string(csidl) + " 2>/dev/null", &exitCode);
+        Probe({ "folder", std::to_string(csidl) }, Stderr::Dropped, &exitCode);
     if ( exitCode != 0 )
         return std::string();
     while ( !path.empty() && (path.back() == '\n' || path.back() == '\r') )
@@ -164,8 +166,7 @@ int OpenThroughLink(const std::string& windowsLink, int timeoutMs)
 {
     int exitCode = -1;
     const std::string output =
-        Probe("open " + ShellQuoted(windowsLink) + " 2>&1", &exitCode,
-              timeoutMs / 1000);
+        Probe({ "open", windowsLink }, Stderr::Merged, &exitCode, timeoutMs / 1000);
     if ( exitCode == 124 )
         return -1;
     if ( exitCode != 0 )
@@ -175,15 +176,7 @@ int OpenThroughLink(const std::string& windowsLink, int timeoutMs)
 
 std::string HostPath(const std::string& windowsPath)
 {
-    const char* const prefix = std::getenv("WINEPREFIX");
-    if ( !prefix || windowsPath.size() < 3 || windowsPath[1] != ':' )
-        return std::string();
-    std::string host = std::string(prefix) + "/dosdevices/";
-    host += static_cast<char>(std::tolower(windowsPath[0]));
-    host += ':';
-    for ( std::size_t i = 2; i < windowsPath.size(); ++i )
-        host += windowsPath[i] == '\\' ? '/' : windowsPath[i];
-    return host;
+    return HostOnDriveC(windowsPath);
 }
 
 WineWizard::WineWizard() : m_picturesFolder(PicturesFolder())
@@ -217,8 +210,8 @@ WineWizard::~WineWizard()
 std::vector<Control> WineWizard::Controls() const
 {
     int exitCode = -1;
-    const std::string listing = Probe(
-        "controls " + ShellQuoted(FrameTitle[0]) + " 2>/dev/null", &exitCode);
+    const std::string listing =
+        Probe({ "controls", FrameTitle[0] }, Stderr::Dropped, &exitCode);
     return exitCode == 0 ? ParseControls(listing) : std::vector<Control>();
 }
 
@@ -248,9 +241,8 @@ void WineWizard::Click(const std::string& kind, const std::string& text)
     ASSERT_LT(c.left, c.right) << kind << " \"" << text << "\" has no place";
     const std::string x = std::to_string((c.left + c.right) / 2);
     const std::string y = std::to_string((c.top + c.bottom) / 2);
-    EXPECT_EQ(0, std::system(("timeout 10 xdotool mousemove " + x + " "
-                              + y + " click 1")
-                                 .c_str()));
+    EXPECT_EQ(0, RunProgram({ "timeout", "10", "xdotool", "mousemove", x, y, "click",
+                              "1" }));
 }
 
 void WineWizard::Choose(const std::string& kind, const std::string& text)

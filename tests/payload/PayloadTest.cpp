@@ -1,134 +1,31 @@
 // The embedded program file: its size and bytes, and the Windows program
 // image it must be.
 
+#include "FileBytes.h"
 #include "Payload.h"
 #include "PayloadFile.h"
+#include "PeImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-// ----------------------------------------------------------------------------
-// A read-only view of a PE image, enough to check what the loader needs.
-// Reads past the end throw, so a broken header fails the test instead of
-// reading stray memory.
-// ----------------------------------------------------------------------------
-
-struct Section
-{
-    std::string name;
-    std::uint32_t virtualSize;
-    std::uint32_t virtualAddress;
-    std::uint32_t rawSize;
-    std::uint32_t rawOffset;
-    std::uint32_t characteristics;
-};
-
 const std::uint32_t ScnExecute = 0x20000000;
 
-class PeView
+std::string EmbeddedBytes()
 {
-public:
-    PeView(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) { }
+    return std::string(static_cast<const char*>(PayloadData()), PayloadSize());
+}
 
-    std::uint16_t U16(std::size_t off) const
-    {
-        Need(off, 2);
-        return static_cast<std::uint16_t>(m_data[off] | m_data[off + 1] << 8);
-    }
-
-    std::uint32_t U32(std::size_t off) const
-    {
-        return U16(off) | static_cast<std::uint32_t>(U16(off + 2)) << 16;
-    }
-
-    std::string Bytes(std::size_t off, std::size_t len) const
-    {
-        Need(off, len);
-        return std::string(reinterpret_cast<const char*>(m_data + off), len);
-    }
-
-    // A NUL-terminated string at a file offset.
-    std::string CString(std::size_t off) const
-    {
-        std::string s;
-        for ( char c; (c = static_cast<char>(Bytes(off++, 1)[0])) != '\0'; )
-            s += c;
-        return s;
-    }
-
-    std::uint32_t PeOffset() const { return U32(0x3c); }
-    std::uint32_t CoffOffset() const { return PeOffset() + 4; }
-    std::uint32_t OptionalOffset() const { return CoffOffset() + 20; }
-
-    std::uint16_t Machine() const { return U16(CoffOffset()); }
-    std::uint16_t Characteristics() const { return U16(CoffOffset() + 18); }
-    std::uint16_t Magic() const { return U16(OptionalOffset()); }
-    std::uint32_t EntryPoint() const { return U32(OptionalOffset() + 16); }
-    std::uint32_t ImageBase() const { return U32(OptionalOffset() + 28); }
-    std::uint16_t Subsystem() const { return U16(OptionalOffset() + 68); }
-    std::uint32_t DirectoryRva(int index) const
-    {
-        return U32(OptionalOffset() + 96 + 8 * index);
-    }
-
-    std::vector<Section> Sections() const
-    {
-        const std::uint16_t count = U16(CoffOffset() + 2);
-        std::size_t off = OptionalOffset() + U16(CoffOffset() + 16);
-        std::vector<Section> sections;
-        for ( std::uint16_t i = 0; i < count; ++i, off += 40 )
-        {
-            std::string name = Bytes(off, 8);
-            name.resize(std::strlen(name.c_str()));
-            sections.push_back({ name, U32(off + 8), U32(off + 12),
-                                 U32(off + 16), U32(off + 20), U32(off + 36) });
-        }
-        return sections;
-    }
-
-    // The section whose memory image holds rva, or nullptr.
-    static const Section* Holding(const std::vector<Section>& sections, std::uint32_t rva)
-    {
-        for ( const Section& s : sections )
-        {
-            if ( rva >= s.virtualAddress && rva < s.virtualAddress + s.virtualSize )
-                return &s;
-        }
-        return nullptr;
-    }
-
-    std::uint32_t FileOffset(std::uint32_t rva) const
-    {
-        const std::vector<Section> sections = Sections();
-        const Section* s = Holding(sections, rva);
-        if ( !s || rva - s->virtualAddress >= s->rawSize )
-            throw std::out_of_range("RVA outside the file's section data");
-        return rva - s->virtualAddress + s->rawOffset;
-    }
-
-private:
-    void Need(std::size_t off, std::size_t len) const
-    {
-        if ( off > m_size || len > m_size - off )
-            throw std::out_of_range("read past the end of the image");
-    }
-
-    const unsigned char* m_data;
-    std::size_t m_size;
-};
-
-PeView EmbeddedImage()
+PeImage EmbeddedImage()
 {
-    return PeView(insveldrix_payload, PayloadSize());
+    return PeImage(EmbeddedBytes());
 }
 
 // ----------------------------------------------------------------------------
@@ -146,14 +43,14 @@ TEST(PayloadTest, EmbeddedSizeIsTheProgramFileSize)
 
 TEST(PayloadTest, EmbeddedBytesEqualTheFileOnDisk)
 {
-    const std::vector<unsigned char> file = ReadWholeFile(INSVELDRIX_PAYLOAD_FILE);
+    const std::string file = ReadWholeFile(INSVELDRIX_PAYLOAD_FILE);
     ASSERT_EQ(file.size(), PayloadSize());
-    EXPECT_TRUE(std::equal(file.begin(), file.end(), insveldrix_payload));
+    EXPECT_TRUE(file == EmbeddedBytes());
 }
 
 TEST(PayloadTest, HeadersAreThoseOfA32BitWindowsProgram)
 {
-    const PeView pe = EmbeddedImage();
+    const PeImage pe = EmbeddedImage();
     EXPECT_EQ(pe.Bytes(0, 2), "MZ");
     EXPECT_EQ(pe.Bytes(pe.PeOffset(), 4), std::string("PE\0\0", 4));
     EXPECT_EQ(pe.Machine(), 0x014c);                    // Intel 386
@@ -164,19 +61,18 @@ TEST(PayloadTest, HeadersAreThoseOfA32BitWindowsProgram)
 
 TEST(PayloadTest, LastSectionEndsAtTheEndOfTheFile)
 {
-    const std::vector<Section> sections = EmbeddedImage().Sections();
+    const std::vector<PeSection> sections = EmbeddedImage().Sections();
     ASSERT_FALSE(sections.empty());
     std::uint32_t end = 0;
-    for ( const Section& s : sections )
+    for ( const PeSection& s : sections )
         end = std::max(end, s.rawOffset + s.rawSize);
     EXPECT_EQ(end, PayloadSize());
 }
 
 TEST(PayloadTest, EntryPointLiesInAnExecutableSection)
 {
-    const PeView pe = EmbeddedImage();
-    const std::vector<Section> sections = pe.Sections();
-    const Section* s = PeView::Holding(sections, pe.EntryPoint());
+    const PeImage pe = EmbeddedImage();
+    const PeSection* s = pe.Holding(pe.EntryPoint());
     ASSERT_NE(s, nullptr) << "entry point RVA " << pe.EntryPoint();
     EXPECT_TRUE(s->characteristics & ScnExecute) << s->name;
 }
@@ -189,7 +85,7 @@ TEST(PayloadTest, StandInCallsExitProcessOfKernel32)
 #if !INSVELDRIX_PAYLOAD_IS_STAND_IN
     GTEST_SKIP() << "the build embeds the real program file";
 #endif
-    const PeView pe = EmbeddedImage();
+    const PeImage pe = EmbeddedImage();
     EXPECT_EQ(pe.Subsystem(), 2);                       // GUI: no console window
 
     const std::uint32_t desc = pe.FileOffset(pe.DirectoryRva(1));

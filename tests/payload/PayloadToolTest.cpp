@@ -2,55 +2,27 @@
 // its kind, and the build's own tool writes the stand-in for it. Both are
 // programs of the build host.
 
+#include "FileBytes.h"
 #include "PayloadFile.h"
+#include "Processes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace
 {
 
-std::string Quoted(const std::string& s)
-{
-    return "'" + s + "'";
-}
-
-// Runs a shell command and returns its exit code (-1 if it did not exit).
-int RunCommand(const std::string& command)
-{
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs a shell command and returns what it printed.
-std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if ( FILE* pipe = popen(command.c_str(), "r") )
-    {
-        char buf[256];
-        while ( std::fgets(buf, sizeof(buf), pipe) )
-            out += buf;
-        pclose(pipe);
-    }
-    return out;
-}
-
 TEST(PayloadTest, FileSaysPe32ForIntel386)
 {
-    const std::string kind = CommandOutput("file -b " + Quoted(INSVELDRIX_PAYLOAD_FILE));
+    const std::string kind = Output({ "file", "-b", INSVELDRIX_PAYLOAD_FILE });
     EXPECT_NE(kind.find("PE32 executable"), std::string::npos) << kind;
     EXPECT_NE(kind.find("Intel 80386"), std::string::npos) << kind;
 }
@@ -75,12 +47,17 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    static int Run(const std::string& args)
+    // The tool's exit code, given these arguments.
+    static int MakePayload(const std::vector<fs::path>& outputs,
+                           Stderr errors = Stderr::Shown)
     {
-        return RunCommand(Quoted(INSVELDRIX_MAKE_PAYLOAD) + " " + args);
+        std::vector<std::string> args = { INSVELDRIX_MAKE_PAYLOAD };
+        for ( const fs::path& out : outputs )
+            args.push_back(out.string());
+        return RunProgram(args, errors);
     }
 
-    int RunTo(const fs::path& out) const { return Run(Quoted(out.string())); }
+    static int RunTo(const fs::path& out) { return MakePayload({ out }); }
 
     std::vector<std::string> Entries() const
     {
@@ -99,7 +76,7 @@ TEST_F(MakePayloadTest, WritesTheSameBytesOnEveryRun)
     ASSERT_EQ(RunTo(m_dir / "a.exe"), 0);
     ASSERT_EQ(RunTo(m_dir / "b.exe"), 0);
 
-    const std::vector<unsigned char> a = ReadWholeFile(m_dir / "a.exe");
+    const std::string a = ReadWholeFile(m_dir / "a.exe");
     EXPECT_EQ(a.size(), StandInSize);
     EXPECT_TRUE(a == ReadWholeFile(m_dir / "b.exe"));
     EXPECT_EQ(Entries(), (std::vector<std::string>{ "a.exe", "b.exe" }))
@@ -112,9 +89,9 @@ TEST_F(MakePayloadTest, ReplacesALongerFileWhole)
     std::ofstream(out, std::ios::binary) << std::string(StandInSize + 4096, 'x');
 
     ASSERT_EQ(RunTo(out), 0);
-    const std::vector<unsigned char> bytes = ReadWholeFile(out);
+    const std::string bytes = ReadWholeFile(out);
     ASSERT_EQ(bytes.size(), StandInSize);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "MZ");
+    EXPECT_EQ(bytes.substr(0, 2), "MZ");
 }
 
 // Each failure must end with a non-zero code and leave the folder as it was.
@@ -124,20 +101,19 @@ TEST_F(MakePayloadTest, FailsWithoutLeavingFilesBehind)
     const struct
     {
         const char* what;
-        std::string args;
+        std::vector<fs::path> outputs;
     } cases[] =
     {
-        { "no output named",    "" },
-        { "two outputs named",  Quoted((m_dir / "a.exe").string()) + " "
-                                + Quoted((m_dir / "b.exe").string()) },
-        { "missing folder",     Quoted((m_dir / "missing" / "a.exe").string()) },
-        { "folder as output",   Quoted((m_dir / "taken.exe").string()) },
+        { "no output named",    {} },
+        { "two outputs named",  { m_dir / "a.exe", m_dir / "b.exe" } },
+        { "missing folder",     { m_dir / "missing" / "a.exe" } },
+        { "folder as output",   { m_dir / "taken.exe" } },
     };
 
     for ( const auto& c : cases )
     {
         SCOPED_TRACE(c.what);
-        EXPECT_NE(Run(c.args + " 2>/dev/null"), 0);
+        EXPECT_NE(MakePayload(c.outputs, Stderr::Dropped), 0);
         EXPECT_EQ(Entries(), std::vector<std::string>{ "taken.exe" });
         EXPECT_TRUE(fs::is_empty(m_dir / "taken.exe"));
     }

@@ -2,6 +2,7 @@
 // CreateShortcut and SpecialFolderPath show: the code-page conversion,
 // COM's bookkeeping, how the link object saves, the special folders in a
 // Wine-made prefix, and the runtime's file calls.
+#include "FileBytes.h"
 #include "LinkReader.h"
 #include "TempPrefix.h"
 #include "WinShell.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::size_t EntryCount(const std::string& folder)
 {
@@ -285,7 +279,7 @@ TEST_F(SaveTest, FailingHalfWayLeavesNothing)
     const std::string hostLink = HostDesktop() + "/a.lnk";
     m_link->SetPath("c:\\x.exe");
     ASSERT_EQ(S_OK, Save(link));
-    const std::string before = ReadFile(hostLink);
+    const std::string before = ReadWholeFile(hostLink);
 
     m_link->SetDescription(std::string(1000, 'd').c_str());
     rlimit saved;
@@ -299,7 +293,7 @@ TEST_F(SaveTest, FailingHalfWayLeavesNothing)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(FAILED(hr));
-    EXPECT_EQ(before, ReadFile(hostLink));
+    EXPECT_EQ(before, ReadWholeFile(hostLink));
     EXPECT_EQ(1u, EntryCount(HostDesktop()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +32,8 @@ public:
         ASSERT_GT(m_pid, 0) << "openbox did not start";
         for ( int i = 0; i < 250; ++i )
         {
-            if ( Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+            if ( Output({ "xprop", "-root", "_NET_SUPPORTING_WM_CHECK" }, nullptr,
+                        Stderr::Dropped)
                      .find("window id") != std::string::npos )
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -71,10 +73,9 @@ Wizard Start(const std::vector<std::string>& arguments)
     if ( wizard.pid <= 0 )
         return wizard;
 
-    std::ostringstream search;
-    search << "timeout 20 xdotool search --sync --onlyvisible --pid "
-           << wizard.pid << " 2>/dev/null";
-    std::istringstream ids(Output(search.str()));
+    std::istringstream ids(Output({ "timeout", "20", "xdotool", "search", "--sync",
+                                    "--onlyvisible", "--pid", std::to_string(wizard.pid) },
+                                  nullptr, Stderr::Dropped));
     ids >> wizard.window;
     return wizard;
 }
@@ -99,29 +100,31 @@ void ClickCloseBox(const std::string& window)
 {
     // The close box is the rightmost button of openbox's title bar, which
     // stands above the window's own area.
-    const std::string info = Output("xwininfo -id " + window);
+    const std::string info = Output({ "xwininfo", "-id", window });
     const int x = Field(info, "Absolute upper-left X:");
     const int y = Field(info, "Absolute upper-left Y:");
     const int width = Field(info, "Width:");
 
-    std::istringstream extents(Output(
-        "xprop -id " + window +
-        " _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'"));
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    std::string frame = Output({ "xprop", "-id", window, "_NET_FRAME_EXTENTS" });
+    const size_t equals = frame.find("= ");
+    frame = equals == std::string::npos ? "" : frame.substr(equals + 2);
+    std::replace(frame.begin(), frame.end(), ',', ' ');
+    std::istringstream extents(frame);
     int left = 0, right = 0, top = 0, bottom = 0;
     extents >> left >> right >> top >> bottom;
     ASSERT_GT(top, 0) << "no title bar";
 
-    std::ostringstream click;
-    click << "xdotool mousemove " << x + width + right - 10 << ' '
-          << y - top / 2 << " sleep 0.2 click 1";
-    ASSERT_EQ(0, std::system(click.str().c_str()));
+    const std::string closeX = std::to_string(x + width + right - 10);
+    const std::string closeY = std::to_string(y - top / 2);
+    ASSERT_EQ(0, RunProgram({ "xdotool", "mousemove", closeX, closeY, "sleep", "0.2",
+                              "click", "1" }));
 }
 
 void PressAltF4(const std::string& window)
 {
-    ASSERT_EQ(0, std::system(("xdotool windowactivate --sync " + window +
-                              " key --clearmodifiers alt+F4")
-                                 .c_str()));
+    ASSERT_EQ(0, RunProgram({ "xdotool", "windowactivate", "--sync", window,
+                              "key", "--clearmodifiers", "alt+F4" }));
 }
 
 } // namespace
@@ -133,13 +136,13 @@ TEST(Process, ArgumentsChangeNothing)
 
     // One window, the wizard's: no usage text, no error box.
     std::istringstream windows(Output(
-        "xdotool search --onlyvisible --pid " + std::to_string(wizard.pid)));
+        { "xdotool", "search", "--onlyvisible", "--pid", std::to_string(wizard.pid) }));
     std::vector<std::string> all;
     for ( std::string id; windows >> id; )
         all.push_back(id);
     EXPECT_EQ(1u, all.size());
     EXPECT_EQ(std::string(WizardTitle) + "\n",
-              Output("xdotool getwindowname " + wizard.window));
+              Output({ "xdotool", "getwindowname", wizard.window }));
 
     ClickCloseBox(wizard.window);
     const int status = ExitStatusAfter(wizard);

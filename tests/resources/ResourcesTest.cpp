@@ -1,5 +1,6 @@
 // The built-in pictures as the program reads them, and the files that go
 // into the Windows executable's resources and the desktop entry.
+#include "FileBytes.h"
 #include "Images.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,7 @@ namespace
 
 std::string ReadAsset(const std::string& name)
 {
-    std::ifstream in(std::string(INSVELDRIX_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
+    return ReadWholeFile(std::string(INSVELDRIX_ASSETS_DIR) + "/" + name);
 }
 
 // ---------------------------------------------------------------------------

@@ -34,7 +34,7 @@ bool ReadLink(const std::string& hostPath, LinkFields& fields, std::string& erro
 {
     int exitCode = -1;
     const std::string output =
-        Output("lnkinfo " + ShellQuoted(hostPath) + " 2>&1", &exitCode);
+        Output({ "lnkinfo", hostPath }, &exitCode, Stderr::Merged);
     if ( exitCode != 0 )
     {
         error = "lnkinfo failed:\n" + output;

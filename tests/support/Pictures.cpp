@@ -26,12 +26,13 @@ std::string PagePictureName(int page, const std::string& platform)
 
 std::string WindowWithTitle(const std::string& title)
 {
-    std::istringstream ids(Output("timeout 10 xdotool search --onlyvisible "
-                                  "--name . 2>/dev/null"));
+    std::istringstream ids(Output({ "timeout", "10", "xdotool", "search",
+                                    "--onlyvisible", "--name", "." },
+                                  nullptr, Stderr::Dropped));
     for ( std::string id; ids >> id; )
     {
-        if ( Output("timeout 10 xdotool getwindowname " + id
-                    + " 2>/dev/null") == title + "\n" )
+        if ( Output({ "timeout", "10", "xdotool", "getwindowname", id }, nullptr,
+                    Stderr::Dropped) == title + "\n" )
             return id;
     }
     return std::string();
@@ -44,8 +45,8 @@ namespace
 // same picture are the same bytes.
 std::string Take(const std::string& windowId)
 {
-    return Output("timeout 20 /usr/bin/import -window " + windowId
-                  + " ppm:- 2>/dev/null");
+    return Output({ "timeout", "20", "/usr/bin/import", "-window", windowId, "ppm:-" },
+                  nullptr, Stderr::Dropped);
 }
 
 } // namespace
@@ -73,10 +74,9 @@ bool SaveWindowPicture(const std::string& windowId, const std::string& pngPath,
     std::ofstream(raw, std::ios::binary) << picture;
     int exitCode = -1;
     const std::string output =
-        Output("timeout 20 /usr/bin/convert " + ShellQuoted(raw)
-                   + " -define png:exclude-chunks=date,time "
-                   + ShellQuoted("png:" + pngPath) + " 2>&1",
-               &exitCode);
+        Output({ "timeout", "20", "/usr/bin/convert", raw,
+                 "-define", "png:exclude-chunks=date,time", "png:" + pngPath },
+               &exitCode, Stderr::Merged);
     fs::remove(raw);
     if ( exitCode != 0 )
     {

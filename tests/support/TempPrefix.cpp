@@ -114,14 +114,5 @@ std::string TempPrefix::DriveC() const
 
 std::string TempPrefix::Host(const std::string& windowsPath) const
 {
-    CheckOnDriveC(windowsPath);
-    std::string host = DriveC();
-    for ( std::size_t i = 2; i < windowsPath.size(); ++i )
-    {
-        const char c = windowsPath[i] == '\\' ? '/' : windowsPath[i];
-        if ( c == '/' && !host.empty() && host.back() == '/' )
-            continue;
-        host += c;
-    }
-    return host;
+    return HostOnDriveC(Prefix(), windowsPath);
 }

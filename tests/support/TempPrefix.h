@@ -46,9 +46,8 @@ public:
     static std::string DesktopPath();
     static std::string StartMenuPath();
 
-    // The host path of a path on drive C: ("C:\users\..." or "c:\..."),
-    // worked out by hand: the checks need it independent of the code under
-    // test. On Windows that is the path itself.
+    // The host path of a path on drive C: ("C:\users\..." or "c:\..."):
+    // on Linux HostOnDriveC in this prefix, on Windows the path itself.
     std::string Host(const std::string& windowsPath) const;
 
     // Makes or removes (with its content) a folder on drive C:, its path
@@ -68,11 +67,22 @@ private:
     // What the platform's version puts back when the object goes.
     struct Saved;
 
-    // Throws std::invalid_argument unless the path is on drive C:.
-    static void CheckOnDriveC(const std::string& windowsPath);
-
     std::string m_home;
     std::unique_ptr<Saved> m_saved;
 };
+
+// Where a path on drive C: ("C:\a\b" or "c:\a\b") lies on this host in
+// the Wine prefix at prefix, worked out by hand: the checks need it
+// independent of the code under test. It is the prefix's drive_c, then the
+// rest of the path with '/' for '\'; a doubled separator counts once.
+std::string HostOnDriveC(const std::string& prefix, const std::string& windowsPath);
+
+// The same in the prefix that $WINEPREFIX names (a Wine session's, or a
+// living TempPrefix's); std::runtime_error when it is not set.
+std::string HostOnDriveC(const std::string& windowsPath);
+
+// Throws std::invalid_argument unless the path is on drive C:, as the two
+// above do.
+void CheckOnDriveC(const std::string& windowsPath);
 
 #endif // INSVELDRIX_TESTS_TEMPPREFIX_H

@@ -9,6 +9,7 @@
 #include "Processes.h"
 #include "LinkReader.h"
 #include "Shortcut.h"
+#include "TempPrefix.h"
 
 #include <gtest/gtest.h>
 
@@ -53,22 +54,11 @@ const LinkCase CASES[] = {
       "c:\\\\VELDRIX-103\\VELDRIX-103.exe", 2 },
 };
 
-// The host path of a path on drive C: of the session's prefix, worked out
-// by hand.
-std::string Host(const std::string& windowsPath)
-{
-    std::string host = std::string(std::getenv("WINEPREFIX")) + "/drive_c";
-    for ( char c : windowsPath.substr(2) )
-        host += c == '\\' ? '/' : c;
-    return host;
-}
-
 // Runs the link tool under Wine; true when it did what it was asked.
 bool RunLinkTool(const std::vector<std::string>& args, std::string& output)
 {
-    std::string command = "wine " + ShellQuoted(INSVELDRIX_LINKTOOL);
-    for ( const std::string& arg : args )
-        command += " " + ShellQuoted(arg);
+    std::vector<std::string> command = { "wine", INSVELDRIX_LINKTOOL };
+    command.insert(command.end(), args.begin(), args.end());
     int exitCode = -1;
     output = Output(command, &exitCode);
     return exitCode == 0;
@@ -106,7 +96,7 @@ LinkFields ReadWithLnkinfo(const std::string& link)
 {
     LinkFields fields;
     std::string error;
-    EXPECT_TRUE(ReadLink(Host(link), fields, error)) << link << ": " << error;
+    EXPECT_TRUE(ReadLink(HostOnDriveC(link), fields, error)) << link << ": " << error;
     return fields;
 }
 
@@ -129,10 +119,10 @@ protected:
     {
         ASSERT_NE(nullptr, std::getenv("WINE_SESSION_DIR"))
             << "run me inside tools/wine-session.sh";
-        fs::create_directories(Host(FOLDER));
+        fs::create_directories(HostOnDriveC(FOLDER));
         // The installed program, so that both shells see an existing target.
-        fs::create_directories(Host("c:\\VELDRIX-103"));
-        std::FILE* program = std::fopen(Host(PROGRAM).c_str(), "wb");
+        fs::create_directories(HostOnDriveC("c:\\VELDRIX-103"));
+        std::FILE* program = std::fopen(HostOnDriveC(PROGRAM).c_str(), "wb");
         ASSERT_NE(nullptr, program);
         std::fclose(program);
     }
