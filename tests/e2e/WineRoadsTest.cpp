@@ -2,6 +2,7 @@
 // window, what they leave on disk, and the installed program started
 // through its Desktop shortcut. Each case runs in a Wine session of its own,
 // with a fresh prefix (see CMakeLists.txt).
+#include "FileBytes.h"
 #include "LinkReader.h"
 #include "Product.h"
 #include "Texts.h"
@@ -11,8 +12,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace product;
@@ -25,13 +24,6 @@ const int CsidlStartMenu = 11;
 
 // Closing the window ends the program within this time.
 const int ExitTimeoutMs = 30000;
-
-std::string ReadBytes(const std::string& hostPath)
-{
-    std::ifstream in(hostPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in),
-                       std::istreambuf_iterator<char>());
-}
 
 std::string Link(int csidl)
 {
@@ -114,9 +106,9 @@ void ExpectInstalled()
         files.push_back(entry.path().filename().string());
     EXPECT_EQ(std::vector<std::string>{ "VELDRIX-103.exe" }, files);
 
-    const std::string payload = ReadBytes(INSVELDRIX_WINDOWS_PAYLOAD);
+    const std::string payload = ReadWholeFile(INSVELDRIX_WINDOWS_PAYLOAD);
     ASSERT_FALSE(payload.empty()) << "no " << INSVELDRIX_WINDOWS_PAYLOAD;
-    const std::string installed = ReadBytes(HostPath(ProgramFile));
+    const std::string installed = ReadWholeFile(HostPath(ProgramFile));
     EXPECT_EQ(payload.size(), installed.size());
     EXPECT_TRUE(installed == payload)
         << "the program file is not the payload byte for byte";

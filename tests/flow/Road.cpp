@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include "ControlText.h"
+#include "FileBytes.h"
 #include "Payload.h"
 
 #include <wx/button.h>
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace wxtest;
@@ -135,9 +135,7 @@ bool Road::IsFolder(const std::string& windowsPath) const
 
 std::string Road::Read(const std::string& windowsPath) const
 {
-    std::ifstream in(OnDisk(windowsPath), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in),
-                       std::istreambuf_iterator<char>());
+    return ReadWholeFile(OnDisk(windowsPath));
 }
 
 void Road::Write(const std::string& windowsPath,

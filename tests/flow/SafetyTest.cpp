@@ -5,6 +5,7 @@
 #include "Protect.h"
 #include "Road.h"
 
+#include "FileBytes.h"
 #include "LinkReader.h"
 #include "Processes.h"
 #include "WholeFile.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,11 +65,7 @@ Entry EntryOf(const std::string& path)
     entry.type = status.type();
     entry.perms = status.permissions();
     if ( entry.type == fs::file_type::regular )
-    {
-        std::ifstream in(path, std::ios::binary);
-        entry.content.assign(std::istreambuf_iterator<char>(in),
-                             std::istreambuf_iterator<char>());
-    }
+        entry.content = ReadWholeFile(path);
     else if ( entry.type == fs::file_type::symlink )
     {
         entry.content = fs::read_symlink(path).string();
