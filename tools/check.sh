@@ -61,9 +61,41 @@ run_tests "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # each test program under the build's time limit.
 bash tools/wine-session.sh -- bash tools/wine-ctest.sh "$root/build/windows"
 
-# The toolkit's own allocations at exit are not ours to fix.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# --- The sanitizer build's tests. tests/lsan.supp names the memory that
+# fontconfig keeps where LeakSanitizer cannot see it, by functions that
+# only full stacks reach: the system's libraries keep no frame pointers,
+# so the fast unwinder stops at the first of them. 24 frames reach the
+# deepest (the 15th) with room to spare. tests/leakcheck checks that the
+# rules still report a leak made in a click handler.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=24
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_tests "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
+sanitize=$root/build/sanitize
+cmake -S "$root" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DINSVELDRIX_SANITIZE=ON -DINSVELDRIX_BENCH=OFF
+cmake --build "$sanitize"
+
+# Full stacks make every allocation dearer, the flow tests 2.5 times
+# slower: their two halves (GoogleTest's shards) and the other tests run
+# side by side, each on a display of its own.
+sanitize_ctest() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir "$sanitize" --output-on-failure --timeout 300 "$@"
+}
+logs=$(mktemp -d)
+flow='^insveldrix_flow_test$'
+pids=()
+for shard in 0 1; do
+    GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard \
+        sanitize_ctest -R "$flow" >"$logs/flow-$shard" 2>&1 &
+    pids+=($!)
+done
+sanitize_ctest -E "$flow" >"$logs/others" 2>&1 &
+pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+done
+cat "$logs/flow-0" "$logs/flow-1" "$logs/others"
+rm -rf "$logs"
+exit "$failed"
