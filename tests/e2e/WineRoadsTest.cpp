@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "LinkReader.h"
 #include "Product.h"
+#include "TempPrefix.h"
 #include "Texts.h"
 #include "WineWizard.h"
 
@@ -85,21 +86,21 @@ void ExpectLink(int csidl, const std::string& description)
 
     LinkFields fields;
     std::string error;
-    ASSERT_TRUE(ReadLink(HostPath(link), fields, error)) << error;
+    ASSERT_TRUE(ReadLink(HostOnDriveC(link), fields, error)) << error;
     EXPECT_EQ(LowerCase(ProgramFile), LowerCase(fields.localPath));
     EXPECT_EQ(description, fields.description);
     EXPECT_EQ(LowerCase(ProductFolder), LowerCase(fields.workingDirectory));
     EXPECT_EQ("", fields.arguments);
     EXPECT_EQ(LowerCase(ProgramFile), LowerCase(fields.iconLocation));
     EXPECT_EQ(0, fields.iconIndex);
-    EXPECT_EQ(1, StoredShowCommand(HostPath(link)));   // SW_SHOWNORMAL
+    EXPECT_EQ(1, StoredShowCommand(HostOnDriveC(link)));   // SW_SHOWNORMAL
 }
 
 // What the install road leaves: the product folder with the program file
 // alone, byte for byte the payload, and both links.
 void ExpectInstalled()
 {
-    const std::string folder = HostPath(ProductFolder);
+    const std::string folder = HostOnDriveC(ProductFolder);
     ASSERT_TRUE(fs::is_directory(folder));
     std::vector<std::string> files;
     for ( const fs::directory_entry& entry : fs::directory_iterator(folder) )
@@ -108,7 +109,7 @@ void ExpectInstalled()
 
     const std::string payload = ReadWholeFile(INSVELDRIX_WINDOWS_PAYLOAD);
     ASSERT_FALSE(payload.empty()) << "no " << INSVELDRIX_WINDOWS_PAYLOAD;
-    const std::string installed = ReadWholeFile(HostPath(ProgramFile));
+    const std::string installed = ReadWholeFile(HostOnDriveC(ProgramFile));
     EXPECT_EQ(payload.size(), installed.size());
     EXPECT_TRUE(installed == payload)
         << "the program file is not the payload byte for byte";
@@ -126,7 +127,7 @@ TEST(WineRoads, InstallThenStartTheProgramThroughItsDesktopLink)
     const char* const arch = std::getenv("WINEARCH");
     if ( arch && std::string(arch) == "win64" )
     {
-        ASSERT_TRUE(fs::is_directory(HostPath("C:\\windows\\syswow64")))
+        ASSERT_TRUE(fs::is_directory(HostOnDriveC("C:\\windows\\syswow64")))
             << "not a 64-bit prefix";
     }
 
@@ -148,7 +149,7 @@ TEST(WineRoads, UninstallRemovesProgramFolderAndLinks)
         wizard.TakePictures(false);
         Install(wizard);
     }
-    ASSERT_TRUE(fs::is_regular_file(HostPath(ProgramFile)));
+    ASSERT_TRUE(fs::is_regular_file(HostOnDriveC(ProgramFile)));
 
     const std::string desktopLink = Link(CsidlDesktop);
     const std::string startMenuLink = Link(CsidlStartMenu);
@@ -165,10 +166,10 @@ TEST(WineRoads, UninstallRemovesProgramFolderAndLinks)
                             10);
     }
 
-    EXPECT_FALSE(fs::exists(HostPath(ProgramFile)));
-    EXPECT_FALSE(fs::exists(HostPath(ProductFolder)));
-    EXPECT_FALSE(fs::exists(HostPath(desktopLink)));
-    EXPECT_FALSE(fs::exists(HostPath(startMenuLink)));
+    EXPECT_FALSE(fs::exists(HostOnDriveC(ProgramFile)));
+    EXPECT_FALSE(fs::exists(HostOnDriveC(ProductFolder)));
+    EXPECT_FALSE(fs::exists(HostOnDriveC(desktopLink)));
+    EXPECT_FALSE(fs::exists(HostOnDriveC(startMenuLink)));
 }
 
 TEST(WineRoads, WithoutADesktopFolderTheInstallStopsOnPage9)
@@ -177,7 +178,7 @@ TEST(WineRoads, WithoutADesktopFolderTheInstallStopsOnPage9)
     // shell has no Desktop folder at all.
     const std::string desktop = SpecialFolder(CsidlDesktop);
     ASSERT_FALSE(desktop.empty());
-    fs::remove_all(HostPath(desktop));
+    fs::remove_all(HostOnDriveC(desktop));
     ASSERT_EQ("", SpecialFolder(CsidlDesktop));
 
     WineWizard wizard;
@@ -186,5 +187,5 @@ TEST(WineRoads, WithoutADesktopFolderTheInstallStopsOnPage9)
     EXPECT_EQ(FolderMissing(""), wizard.Only("edit").text);
     Finish(wizard);
 
-    EXPECT_FALSE(fs::exists(HostPath(ProductFolder)));
+    EXPECT_FALSE(fs::exists(HostOnDriveC(ProductFolder)));
 }

@@ -2,7 +2,6 @@
 
 #include "Pictures.h"
 #include "Processes.h"
-#include "TempPrefix.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -172,11 +171,6 @@ int OpenThroughLink(const std::string& windowsLink, int timeoutMs)
     if ( exitCode != 0 )
         ADD_FAILURE() << output;
     return exitCode;
-}
-
-std::string HostPath(const std::string& windowsPath)
-{
-    return HostOnDriveC(windowsPath);
 }
 
 WineWizard::WineWizard() : m_picturesFolder(PicturesFolder())

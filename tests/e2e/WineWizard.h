@@ -30,10 +30,6 @@ std::string SpecialFolder(int csidl);
 // exit code; -1 when it did not end within timeoutMs.
 int OpenThroughLink(const std::string& windowsLink, int timeoutMs);
 
-// The host path of a path on drive C: of the session's prefix
-// (HostOnDriveC in $WINEPREFIX).
-std::string HostPath(const std::string& windowsPath);
-
 // The wizard --------------------------------------------------------------
 
 class WineWizard

@@ -168,16 +168,22 @@ protected:
         m_undo.push_back(undo);
     }
 
+    // The file whose existence tells the other install to stop.
+    std::string StopFile() const { return m_prefix.Home() + "-stop"; }
+
     // Ends the other install however the test went: asked to stop, and
-    // killed when it does not.
-    void EndTheOtherInstall()
+    // killed when it does not. Its wait status; -1 when it had to be killed
+    // or was not running.
+    int EndTheOtherInstall()
     {
         if ( m_other <= 0 )
-            return;
-        std::ofstream(m_prefix.Home() + "-stop") << "stop";
-        if ( WaitForExit(m_other, OtherInstallTimeoutMs) == -1 )
+            return -1;
+        std::ofstream(StopFile()) << "stop";
+        const int status = WaitForExit(m_other, OtherInstallTimeoutMs);
+        if ( status == -1 )
             Kill(m_other);
         m_other = -1;
+        return status;
     }
 
     // Names the writer may give its temporary in this process.
@@ -300,7 +306,7 @@ public:
     static void AnotherInstallAtTheSameTime(Hostile& h)
     {
         h.m_prefix.MakeFolder(ProductFolder);
-        const std::string stop = h.m_prefix.Home() + "-stop";
+        const std::string stop = h.StopFile();
         h.m_undo.push_back([stop] { fs::remove(stop); });
         h.m_other = Spawn({ OTHER_INSTALL, h.Host(ProgramFile), stop });
         h.m_undo.push_back([&h] { h.EndTheOtherInstall(); });
@@ -310,11 +316,8 @@ public:
 
     static void StopTheOtherInstall(Hostile& h)
     {
-        std::ofstream(h.m_prefix.Home() + "-stop") << "stop";
-        const int status = WaitForExit(h.m_other, OtherInstallTimeoutMs);
-        if ( status != -1 )
-            h.m_other = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        const int status = h.EndTheOtherInstall();
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the other install failed too";
     }
 
